@@ -1,0 +1,4 @@
+#pragma once
+
+// The Windows utilities, by subject.
+#include "VokUtils/VokWinUtils/Messages.h"

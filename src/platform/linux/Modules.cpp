@@ -1,0 +1,62 @@
+#include "platform/linux/Modules.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/linux/Errors.h"
+
+namespace {
+
+HMODULE OpenModule(const char* name, int flags) {
+  std::filesystem::path file(name);
+  if (file.extension() == ".dll") file.replace_extension(".so");
+  std::error_code ignored;
+  const auto besideProgram = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / file;
+
+  void* module = dlopen(besideProgram.c_str(), RTLD_NOW | flags);
+  if (module == nullptr) module = dlopen(file.c_str(), RTLD_NOW | flags);
+  return module != nullptr ? static_cast<HMODULE>(module) : FailWith<HMODULE>(ERROR_MOD_NOT_FOUND);
+}
+
+HMODULE Program() {
+  static const auto program = static_cast<HMODULE>(dlopen(nullptr, RTLD_NOW));
+  return program;
+}
+
+void* FindSymbol(HMODULE module, const char* name) {
+  return dlsym(module != nullptr ? module : Program(), name);
+}
+
+}  // namespace
+
+HMODULE LoadLibraryA(const char* name) { return OpenModule(name, 0); }
+
+BOOL FreeLibrary(HMODULE module) {
+  return module != nullptr && dlclose(module) == 0 ? TRUE : FailWith(ERROR_INVALID_HANDLE);
+}
+
+HMODULE GetModuleHandleA(const char* name) {
+  if (name == nullptr) return Program();
+  HMODULE module = OpenModule(name, RTLD_NOLOAD);
+  if (module != nullptr) dlclose(module);  // Asking for a handle takes no reference.
+  return module;
+}
+
+FARPROC GetProcAddress(HMODULE module, const char* name) {
+  std::string symbol = name;
+  std::ranges::replace(symbol, '@', '_');
+  void* address = FindSymbol(module, symbol.c_str());
+  return address != nullptr ? reinterpret_cast<FARPROC>(address) : FailWith<FARPROC>(ERROR_PROC_NOT_FOUND);
+}
+
+int LoadStringA(HMODULE module, UINT number, char* buffer, int size) {
+  const auto* entry = static_cast<const StringResource*>(FindSymbol(module, "VokStringTable"));
+  for (; entry != nullptr && entry->text != nullptr; ++entry) {
+    if (entry->number == number) return std::min(std::snprintf(buffer, size, "%s", entry->text), size - 1);
+  }
+  return FailWith<int>(ERROR_RESOURCE_NAME_NOT_FOUND);
+}

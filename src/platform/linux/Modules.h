@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/linux/Types.h"
+
+// A module is a shared object, where "x.dll" stands for "x.so", or the program itself, which the null handle
+// stands for too.
+using HMODULE = struct LoadedModule*;
+using FARPROC = void (*)();
+
+// A bare name is looked for beside the program first.
+HMODULE LoadLibraryA(const char* name);
+BOOL FreeLibrary(HMODULE module);
+HMODULE GetModuleHandleA(const char* name);
+
+// An ELF name cannot hold '@', so "_SrvFindRec@20" is looked up as "_SrvFindRec_20".
+FARPROC GetProcAddress(HMODULE module, const char* name);
+
+// A module's string table is its export VokStringTable: an array of these, ended by a null text.
+struct StringResource {
+  UINT number;
+  const char* text;
+};
+
+int LoadStringA(HMODULE module, UINT number, char* buffer, int size);

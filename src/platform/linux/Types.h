@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+using BOOL = int32_t;
+using WORD = uint16_t;
+using DWORD = uint32_t;
+using LONG = int32_t;
+using UINT = uint32_t;
+
+constexpr BOOL FALSE = 0;
+constexpr BOOL TRUE = 1;
+constexpr int MAX_PATH = 260;

@@ -1,0 +1,77 @@
+#include "entry/EntryPoints.h"
+
+#include "VokCliStl/FunctionLoader.h"
+#include "VokUtils/VokWinUtils.h"
+#include "support/Hungarian.h"
+#include "support/Raises.h"
+
+// This host exports three of the server's functions.
+int32_t VOK_STDCALL DelBlob(int32_t handler, int32_t id) VOK_EXPORT_AS(SrvDelBlob, 8);
+int32_t VOK_STDCALL DelBlob(int32_t handler, int32_t id) { return handler - id; }
+
+int32_t VOK_STDCALL ReindexAll(int32_t handler) VOK_EXPORT_AS(SrvReindex, 4);
+int32_t VOK_STDCALL ReindexAll(int32_t handler) { return handler; }
+
+int32_t VOK_STDCALL RecordLocks(int32_t handler, int32_t*, void**) VOK_EXPORT_AS(SrvGetRecLocks, 12);
+int32_t VOK_STDCALL RecordLocks(int32_t handler, int32_t*, void**) { return -handler; }
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<std::string> BoundEntries(const SrvFunctionTable& table) {
+  std::vector<std::string> bound;
+#define NOTE_IF_BOUND(field, name, bytes, parameters) \
+  if (table.field != nullptr) bound.emplace_back(#field);
+  VOK_SERVER_FUNCTIONS(NOTE_IF_BOUND)
+  return bound;
+}
+
+template <class Function>
+Function* Export(HMODULE module, const char* name) {
+  return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+}
+
+TEST(Module, LoadsByNameAndAnswersOnItsFourExports) {
+  HMODULE module = LoadLibraryA("vokext.dll");
+  ASSERT_NE(module, nullptr);
+  EXPECT_EQ(ModuleHandle("vokext.dll"), module);
+
+  EXPECT_EQ(Export<decltype(InitDll)>(module, "InitDll")(nullptr, GetModuleHandleA(nullptr)), 0);
+  int32_t first = -1;
+  int32_t second = -1;
+  EXPECT_EQ(Export<decltype(exttrgfn)>(module, "exttrgfn")(nullptr, &first, &second), 0);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 0);
+  EXPECT_EQ(Export<decltype(ExtDelete)>(module, "ExtDelete")(new uint8_t[16]), 0);
+  EXPECT_EQ(Export<decltype(DeInitDll)>(module, "DeInitDll")(), 0);
+
+  // The texts are the host's: the module has none.
+  EXPECT_EQ(LoadResString(100, "vokext.dll", /*raise=*/false, /*stripAmpersand=*/true), "");
+
+  EXPECT_TRUE(FreeLibrary(module));
+  EXPECT_EQ(ModuleHandle("vokext.dll"), nullptr);
+}
+
+TEST(CallTable, BindsJustWhatTheHostExports) {
+  EXPECT_THAT(BoundEntries(SrvFunctions), IsEmpty());
+  EXPECT_RAISES(VOK_SERVER(pfDelBlob), DbDescError, 10038, {"pfDelBlob"});
+
+  ASSERT_EQ(InitDll(nullptr, GetModuleHandleA(nullptr)), 0);
+  ASSERT_EQ(DeInitDll(), 0);
+  EXPECT_THAT(BoundEntries(SrvFunctions), ElementsAre("pfReindex4", "pfDelBlob", "pfGetLockList"));
+  EXPECT_EQ(VOK_SERVER(pfDelBlob)(50, 8), 42);
+  EXPECT_RAISES(VOK_SERVER(pfFindRec), DbDescError, 10038, {"pfFindRec"});
+
+  SrvFunctions.Unload();
+  EXPECT_THAT(BoundEntries(SrvFunctions), IsEmpty());
+}
+
+TEST(CallTable, SetsTheRuntimesLocaleOrRaises) {
+  EXPECT_EQ(SrvFunctionTable::SetLocaleOrThrow(kHungarian), kHungarian);
+  EXPECT_RAISES(SrvFunctionTable::SetLocaleOrThrow("Nowhere_Land"), DbDescError, 0);
+  EXPECT_EQ(SrvFunctionTable::SetLocaleOrThrow("C"), "C");
+}
+
+}  // namespace
