@@ -11,7 +11,7 @@ class VoMapExcept : public VokExceptBase {
 };
 
 // An ordered map whose look-up never inserts: a missing key raises VoMapExcept.
-template <class Key, class Value>
+template <typename Key, typename Value>
 class VoMap : public std::map<Key, Value> {
  public:
   using std::map<Key, Value>::map;

@@ -10,7 +10,7 @@ class VoVectorExcept : public VokExceptBase {
 };
 
 // A vector whose index is checked: one outside it raises VoVectorExcept.
-template <class T>
+template <typename T>
 class VoVector : public std::vector<T> {
   using Base = std::vector<T>;
 

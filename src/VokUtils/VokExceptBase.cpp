@@ -17,10 +17,6 @@ constexpr uint32_t kLineLabelResource = 24049;
 
 constexpr int32_t kErrorCodes[] = {1, 2, kSizeMismatch, kInvalidState, kEntryMissing, 9};
 
-std::string Label(uint32_t resource, const char* fallback) {
-  return LoadResStringDef(resource, fallback, kHostModule, /*raise=*/false, /*stripAmpersand=*/true);
-}
-
 }  // namespace
 
 VokExceptBase::VokExceptBase(int32_t code, ThrowLocation location)
@@ -75,9 +71,10 @@ std::string VokExceptBase::FormatLocation(bool multiLine) const {
 
 std::string VokExceptBase::FormatLocation(const char* format) const {
   if (location_.file.empty()) return "";
-  return BoundedFormat(kTextBufferSize, format, Label(kFileLabelResource, "file").c_str(),
-                       location_.file.c_str(), Label(kFunctionLabelResource, "function").c_str(),
-                       location_.function.c_str(), Label(kLineLabelResource, "line").c_str(), location_.line);
+  return BoundedFormat(kTextBufferSize, format, HostLabel(kFileLabelResource, "file").c_str(),
+                       location_.file.c_str(), HostLabel(kFunctionLabelResource, "function").c_str(),
+                       location_.function.c_str(), HostLabel(kLineLabelResource, "line").c_str(),
+                       location_.line);
 }
 
 std::string VokExceptBase::HostText(uint32_t resource) {

@@ -18,7 +18,16 @@
 
 #else
 
+#include "platform/linux/Attributes.h"
+#include "platform/linux/CodePages.h"
 #include "platform/linux/Errors.h"
+#include "platform/linux/FileSystem.h"
+#include "platform/linux/Files.h"
+#include "platform/linux/Locales.h"
 #include "platform/linux/Modules.h"
+#include "platform/linux/Paths.h"
+#include "platform/linux/Search.h"
+#include "platform/linux/Threads.h"
+#include "platform/linux/Time.h"
 
 #endif

@@ -2,6 +2,16 @@
 
 #include <cstdlib>
 
+#ifdef __SANITIZE_ADDRESS__
+// With LOCPATH set, glibc's newlocale never frees its copy of the path.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+  return "leak:argz_add_sep";
+}
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
+#endif
+
 int main(int argc, char** argv) {
 #ifdef TEST_LOCALES
   setenv("LOCPATH", TEST_LOCALES, /*overwrite=*/1);

@@ -10,8 +10,9 @@ Raised Catch(const std::type_info& expected, const std::function<void()>& action
   } catch (const VokExceptBase& error) {
     EXPECT_STREQ(typeid(error).name(), expected.name());
     Raised raised{error.GetErrCode()};
-    if (const auto* withArgs = dynamic_cast<const VokExceptBaseArg*>(&error))
+    if (const auto* withArgs = dynamic_cast<const VokExceptBaseArg*>(&error)) {
       raised.args = withArgs->GetArgs();
+    }
     return raised;
   }
   ADD_FAILURE() << "nothing was raised";

@@ -13,8 +13,8 @@ constexpr int kResourceBufferStep = 256;
 std::string WithoutAmpersands(const std::string& text) {
   std::string stripped;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '&' && ++i == text.size()) break;
-    stripped += text[i];
+    if (text[i] == '&') ++i;
+    if (i < text.size()) stripped += text[i];
   }
   return stripped;
 }

@@ -31,3 +31,8 @@ std::string LoadResStringDef(uint32_t number, const std::string& fallback, HMODU
                              bool stripAmpersand);
 std::string LoadResStringDef(uint32_t number, const std::string& fallback, const std::string& moduleName,
                              bool raise, bool stripAmpersand);
+
+// A label of a report from the host's string table, as the library itself reads them.
+inline std::string HostLabel(uint32_t number, const std::string& fallback) {
+  return LoadResStringDef(number, fallback, kHostModule, /*raise=*/false, /*stripAmpersand=*/true);
+}

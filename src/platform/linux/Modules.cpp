@@ -1,6 +1,7 @@
 #include "platform/linux/Modules.h"
 
 #include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -8,14 +9,19 @@
 #include <string>
 
 #include "platform/linux/Errors.h"
+#include "platform/linux/Paths.h"
 
 namespace {
+
+std::filesystem::path ProgramPath() {
+  std::error_code ignored;
+  return std::filesystem::read_symlink("/proc/self/exe", ignored);
+}
 
 HMODULE OpenModule(const char* name, int flags) {
   std::filesystem::path file(name);
   if (file.extension() == ".dll") file.replace_extension(".so");
-  std::error_code ignored;
-  const auto besideProgram = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / file;
+  const auto besideProgram = ProgramPath().parent_path() / file;
 
   void* module = dlopen(besideProgram.c_str(), RTLD_NOW | flags);
   if (module == nullptr) module = dlopen(file.c_str(), RTLD_NOW | flags);
@@ -44,6 +50,18 @@ HMODULE GetModuleHandleA(const char* name) {
   HMODULE module = OpenModule(name, RTLD_NOLOAD);
   if (module != nullptr) dlclose(module);  // Asking for a handle takes no reference.
   return module;
+}
+
+DWORD GetModuleFileNameA(HMODULE module, char* buffer, DWORD size) {
+  std::string path = ProgramPath();
+  if (module != nullptr && module != Program()) {
+    const link_map* loaded = nullptr;
+    if (dlinfo(module, RTLD_DI_LINKMAP, static_cast<void*>(&loaded)) != 0)
+      return FailWith<DWORD>(ERROR_MOD_NOT_FOUND);
+    path = loaded->l_name;
+  }
+  const auto length = static_cast<DWORD>(std::snprintf(buffer, size, "%s", FullWindowsPath(path).c_str()));
+  return length < size ? length : FailWith(ERROR_INSUFFICIENT_BUFFER, size);
 }
 
 FARPROC GetProcAddress(HMODULE module, const char* name) {

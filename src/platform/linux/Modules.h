@@ -11,6 +11,11 @@ using FARPROC = void (*)();
 HMODULE LoadLibraryA(const char* name);
 BOOL FreeLibrary(HMODULE module);
 HMODULE GetModuleHandleA(const char* name);
+// A path that does not fit is cut, and the result is then the buffer's size.
+DWORD GetModuleFileNameA(HMODULE module, char* buffer, DWORD size);
+
+// The version word of the system that the layer behaves like: 6.1, of the NT family.
+inline DWORD GetVersion() { return 0x0106; }
 
 // An ELF name cannot hold '@', so "_SrvFindRec@20" is looked up as "_SrvFindRec_20".
 FARPROC GetProcAddress(HMODULE module, const char* name);

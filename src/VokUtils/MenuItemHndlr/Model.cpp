@@ -1,0 +1,63 @@
+// The model as a whole: copying, clearing and the language.
+
+#include <unordered_set>
+
+#include "VokUtils/MenuItemHndlr.h"
+
+MenuItemHandler::MenuItemHandler(const MenuItemHandler& other) { AssignModel(other); }
+
+MenuItemHandler& MenuItemHandler::AssignModel(const MenuItemHandler& other) {
+  if (&other == this) return *this;
+  ClearModel(/*keepConstant=*/false);
+  for (const auto& entry : other.order_.Under({})) AddItem(*entry.record, /*raise=*/true);
+  for (const auto& [id, parameter] : other.parameters_) AddParameter(*parameter, /*raise=*/true);
+  modules_ = other.modules_;
+  return *this;
+}
+
+void MenuItemHandler::ClearModel(bool keepConstant) { keepConstant ? DeleteNonConstant() : DeleteAll(); }
+
+void MenuItemHandler::DeleteAll() {
+  order_.Clear();
+  byParent_.Clear();
+  byShortName_.Clear();
+  FreeItems();
+  modules_.clear();
+  byCommand_.Clear();
+  FreeParameters(parameters_);
+  FreeIcons(icons_);
+}
+
+void MenuItemHandler::DeleteNonConstant() {
+  ItemList constants;
+  if (!CollectByFlag(kTopLevel, /*value=*/true, &CommandRec::constant, constants, /*recursive=*/true)) return;
+  const std::unordered_set<const CommandRec*> kept(constants.begin(), constants.end());
+  DeleteItemsWhere([&](int32_t, const CommandRec& item) { return !kept.contains(&item); });
+}
+
+void MenuItemHandler::DeleteBrokenLinks() {
+  DeleteItemsWhere([&](int32_t id, const CommandRec&) { return IsBrokenLink(id, /*raise=*/false); });
+}
+
+void MenuItemHandler::DeleteItemsWhere(const std::function<bool(int32_t id, const CommandRec&)>& isDoomed) {
+  IdList doomed;
+  for (const auto& [id, item] : items_) {
+    if (isDoomed(id, *item)) doomed.push_back(id);
+  }
+  for (const int32_t id : doomed) DeleteItem(id, /*raise=*/false);
+}
+
+void MenuItemHandler::SetLanguage(const std::string& language) {
+  StoreLanguage(language);
+  std::map<int32_t, std::string> names;
+  if (!ReadLanguageNames(names, language)) return;
+  for (auto& [id, name] : names) {
+    if (CommandRec* item = GetItem(id, /*raise=*/false)) item->name = std::move(name);
+  }
+}
+
+bool MenuItemHandler::ReadAllCommandNames(AllCommandNames&) { return false; }
+
+bool MenuItemHandler::ReadCommandNames(std::map<std::string, std::string>&, int32_t) { return false; }
+
+bool MenuItemHandler::ReadLanguageNames(std::map<int32_t, std::string>&, const std::string&) { return false; }

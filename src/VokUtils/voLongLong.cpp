@@ -1,0 +1,54 @@
+#include "VokUtils/voLongLong.h"
+
+#include "VokUtils/VokExceptBaseArg.h"
+
+namespace {
+
+[[noreturn]] void RaiseOutOfRange(const StrVector& args,
+                                  std::source_location where = std::source_location::current()) {
+  throw VokExceptBaseArg(kValueTooLarge, ThrowLocation::Here(where), args);
+}
+
+}  // namespace
+
+uint32_t voLongLong::ToULong() const {
+  if (Hi() != 0) RaiseOutOfRange(StrVector(Hi()));
+  return Lo();
+}
+
+int32_t voLongLong::ToLong() const {
+  if (value_ > INT32_MAX) RaiseOutOfRange(StrVector(Hi()) << Lo());
+  return static_cast<int32_t>(value_);
+}
+
+void voLongLong::InitLimits() {
+  min_ = 0;
+  max_ = UINT32_MAX;
+}
+
+// When only the carry or the borrow fails, the error names the high word as it would be without it.
+voLongLong& voLongLong::operator+=(const voLongLong& other) {
+  if (other.value_ > UINT64_MAX - value_) {
+    RaiseOutOfRange(StrVector(other.Hi() > max_ - Hi() ? Hi() : max_) << other.Hi());
+  }
+  return Add(other.value_);
+}
+
+voLongLong& voLongLong::operator-=(const voLongLong& other) {
+  if (other.value_ > value_) RaiseOutOfRange(StrVector(other.Hi() > Hi() ? Hi() : min_) << other.Hi());
+  return Subtract(other.value_);
+}
+
+voLongLong& voLongLong::Add(uint64_t amount) {
+  if (amount > UINT64_MAX - value_) RaiseOutOfRange(StrVector(Hi()) << amount);
+  value_ += amount;
+  return *this;
+}
+
+voLongLong& voLongLong::Subtract(uint64_t amount) {
+  if (amount > value_) RaiseOutOfRange(StrVector(Hi()) << amount);
+  value_ -= amount;
+  return *this;
+}
+
+void voLongLong::RaiseNegative(int64_t value) const { RaiseOutOfRange(StrVector(Hi()) << value); }

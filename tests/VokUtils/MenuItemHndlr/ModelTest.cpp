@@ -1,0 +1,101 @@
+#include "VokUtils/MenuItemHndlr/SampleMenu.h"
+
+namespace {
+
+using testing::_;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Names = std::map<int32_t, std::string>;
+
+class Subclass : public MenuItemHandler {
+ public:
+  MOCK_METHOD(void, ClearModel, (bool), (override));
+  MOCK_METHOD(bool, DeleteParametersOf, (int32_t), (override));
+  MOCK_METHOD(ParameterRec*, AddParameter, (const ParameterRec&, bool), (override));
+  MOCK_METHOD(bool, ReadLanguageNames, (Names&, const std::string&), (override));
+  MOCK_METHOD(bool, IsItemAllowed, (const CommandRec*), (const, override));
+};
+
+class MenuModelAsAWhole : public SampleMenu {
+ protected:
+  MenuModelAsAWhole() {
+    menu_.AddModule(1, "MAIN", /*raise=*/true);
+    menu_.AddParameter({1, 3, "KEPT", ""}, /*raise=*/true);
+    menu_.AddIcon({1, "ICON"}, /*raise=*/true);
+    menu_.StoreLanguage("HU");
+  }
+};
+
+TEST_F(MenuModelAsAWhole, ACopyHasItsOwnCommandsParametersAndModulesOnly) {
+  const MenuItemHandler copy(menu_);
+  menu_.ClearModel(/*keepConstant=*/false);
+  EXPECT_TRUE(menu_.IsEmpty());
+  EXPECT_FALSE(menu_.HasChildren(0) || menu_.HasModule(1) || menu_.HasParameter(1) || menu_.HasIcon(1));
+  EXPECT_FALSE(menu_.HasParameterName(3, "KEPT", kNoId));
+  EXPECT_THAT(Named("FILE"), IsEmpty());
+  EXPECT_EQ(menu_.GetLanguage(), "HU");
+  EXPECT_FALSE(copy.HasIcon(1));
+  EXPECT_EQ(copy.GetLanguage(), "");
+
+  Add(9, 0, "STALE");
+  menu_.AssignModel(copy);
+  EXPECT_THAT(Below(0), ElementsAre(1, 4, 3, 6, 5, 2));
+  EXPECT_TRUE(menu_.HasModule(1) && menu_.HasParameterName(3, "KEPT", kNoId));
+}
+
+TEST_F(MenuModelAsAWhole, AssigningItToItselfLosesNothing) {
+  const CommandRec* held = Item(6);
+  menu_.AssignModel(menu_);
+  EXPECT_EQ(held->displayPart, "LAST");
+  EXPECT_THAT(Below(0), ElementsAre(1, 4, 3, 6, 5, 2));
+  EXPECT_TRUE(menu_.HasIcon(1));
+}
+
+TEST_F(MenuModelAsAWhole, KeepsOnlyUnbrokenChainsOfConstantCommands) {
+  Item(3)->constant = true;
+  Add(7, 4, "UNDER")->constant = true;
+  menu_.AddParameter({2, 7, "GONE", ""}, /*raise=*/true);
+  menu_.ClearModel(/*keepConstant=*/true);
+  EXPECT_THAT(Below(0), ElementsAre(1, 4, 7, 3, 6, 5, 2));
+
+  Item(1)->constant = true;
+  menu_.ClearModel(/*keepConstant=*/true);
+  EXPECT_THAT(Below(0), ElementsAre(1, 3));
+  EXPECT_FALSE(menu_.HasItem(7) || menu_.HasParameter(2));
+  EXPECT_TRUE(menu_.HasModule(1) && menu_.HasParameter(1) && menu_.HasIcon(1));
+}
+
+TEST_F(MenuModelAsAWhole, ASubclassTakesPartInItsOperations) {
+  testing::StrictMock<Subclass> subclass;
+  const testing::InSequence inOrder;
+  EXPECT_CALL(subclass, ClearModel(false));
+  EXPECT_CALL(subclass, AddParameter(_, true));
+  subclass.AssignModel(menu_);
+
+  EXPECT_CALL(subclass, IsItemAllowed(nullptr)).Times(3).WillRepeatedly(testing::Return(true));
+  EXPECT_TRUE(subclass.IsIdAllowed(9) && subclass.IsPathAllowed("X") && subclass.IsShortNameAllowed("X"));
+
+  for (const int32_t id : {2, 3, 4, 5, 6}) EXPECT_CALL(subclass, DeleteParametersOf(id));
+  subclass.GetItem(1, /*raise=*/true)->constant = true;
+  subclass.DeleteNonConstant();
+}
+
+TEST_F(MenuModelAsAWhole, ALanguageRenamesTheCommandsThatItHasNamesFor) {
+  Item(1)->name = "File";
+  Item(2)->name = "Help";
+  testing::NiceMock<Subclass> subclass;
+  subclass.AssignModel(menu_);
+  for (const bool found : {false, true}) {
+    EXPECT_CALL(subclass, ReadLanguageNames(IsEmpty(), "DE")).WillOnce([&](Names& names, const std::string&) {
+      names = {{1, "Datei"}, {9, "Nichts"}};
+      return found;
+    });
+    subclass.SetLanguage("DE");
+    EXPECT_EQ(subclass.GetLanguage(), "DE");
+    EXPECT_EQ(subclass.GetItem(1, /*raise=*/true)->name, found ? "Datei" : "File");
+    EXPECT_EQ(subclass.GetItem(2, /*raise=*/true)->name, "Help");
+  }
+}
+
+}  // namespace
