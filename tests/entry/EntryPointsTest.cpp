@@ -2,6 +2,7 @@
 
 #include "VokCliStl/FunctionLoader.h"
 #include "VokUtils/VokWinUtils.h"
+#include "support/BoundEntries.h"
 #include "support/Hungarian.h"
 #include "support/Raises.h"
 
@@ -19,14 +20,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-std::vector<std::string> BoundEntries(const SrvFunctionTable& table) {
-  std::vector<std::string> bound;
-#define NOTE_IF_BOUND(field, name, bytes, parameters) \
-  if (table.field != nullptr) bound.emplace_back(#field);
-  VOK_SERVER_FUNCTIONS(NOTE_IF_BOUND)
-  return bound;
-}
 
 template <class Function>
 Function* Export(HMODULE module, const char* name) {

@@ -1,0 +1,73 @@
+#include "server/Server.h"
+
+#include <new>
+
+#include "server/Failure.h"
+#include "server/State.h"
+
+namespace standin {
+namespace {
+
+std::unique_ptr<State> current;
+
+int32_t Logged(int32_t status, const char* reason) noexcept {
+  try {
+    if (current != nullptr) current->log.emplace_back(reason);
+  } catch (const std::bad_alloc&) {
+    // The status still tells of the failure.
+  }
+  return status;
+}
+
+}  // namespace
+
+State& CurrentState() {
+  if (current == nullptr) UseMemoryStore();
+  return *current;
+}
+
+int32_t StatusOfException() noexcept {
+  try {
+    throw;
+  } catch (const Failure& failure) {
+    return failure.status == kCannotWriteFile ? Logged(failure.status, failure.what()) : failure.status;
+  } catch (const std::bad_alloc&) {
+    return kOutOfMemory;
+  } catch (const std::exception& exception) {
+    return Logged(kUnexpectedException, exception.what());
+  } catch (...) {
+    return kUnexpectedException;
+  }
+}
+
+void UseMemoryStore(const std::vector<Database>& databases) {
+  current = std::make_unique<State>(":memory:", IfMissing::kCreate, databases);
+}
+
+void UseFileStore(const std::string& path, IfMissing ifMissing, const std::vector<Database>& databases) {
+  // SQLite takes these for a temporary store or a URI.
+  const bool isSpecial = path.empty() || path.starts_with(':') || path.starts_with("file:");
+  try {
+    current = std::make_unique<State>(isSpecial ? "./" + path : path, ifMissing, databases);
+  } catch (const Failure& failure) {
+    throw std::runtime_error("Cannot open the store " + path + ": " + failure.what());
+  }
+}
+
+Rows RunSql(const std::string& sql) { return CurrentState().store.RunSql(sql); }
+
+void* NewBlock(std::string_view bytes) {
+  auto block = std::make_unique_for_overwrite<char[]>(bytes.size());
+  char* address = block.get();
+  bytes.copy(address, bytes.size());
+  CurrentState().blocks.emplace(address, std::move(block));
+  return address;
+}
+
+size_t LiveBlockCount() { return CurrentState().blocks.size(); }
+
+bool HasOpenTransaction() { return CurrentState().store.HasTransaction(); }
+
+const std::vector<std::string>& Log() { return CurrentState().log; }
+
+}  // namespace standin
