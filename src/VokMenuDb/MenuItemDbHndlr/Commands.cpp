@@ -1,0 +1,121 @@
+#include "VokMenuDb/MenuItemDbHndlr.h"
+#include "VokMenuDb/MenuItemDbHndlr/Refusal.h"
+#include "VokMenuDb/Transaction.h"
+
+void MenuItemDbHandler::ReadCommandRow(CommandRec& item) {
+  database_.Require();
+  item.id = commandsTable_.Field("CMD_ID").GetLong();
+  item.parentId = commandsTable_.Field("CMD_CMD_ID").GetLong();
+  item.moduleId = commandsTable_.Field("MON_ID").GetLong();
+  item.iconId = commandsTable_.Field("ICO_ID").GetLong();
+  item.order = commandsTable_.Field("CMD_ORDER").GetLong();
+  item.rawShortName = commandsTable_.Field("CMD_SHORTNAME").GetString();
+  SplitShortName(item.rawShortName, item.displayPart, item.linkPart);
+  item.name = commandsTable_.Field("CMD_NAME").GetString();
+  UnpackItemFlags(commandsTable_.Field("CMD_ENABLED").GetShort(), item);
+  if (hasShortcut_) item.shortcut = commandsTable_.Field("CMD_SHORTCUT").GetString();
+}
+
+void MenuItemDbHandler::WriteCommandRow(const CommandRec& item) {
+  database_.Require();
+  commandsTable_.Field("CMD_ID").SetLong(item.id);
+  commandsTable_.Field("CMD_CMD_ID").SetLong(item.parentId);
+  WriteAppId(commandsTable_);
+  commandsTable_.Field("MON_ID").SetLong(item.moduleId);
+  commandsTable_.Field("ICO_ID").SetLong(item.iconId);
+  commandsTable_.Field("CMD_ORDER").SetLong(item.order);
+  commandsTable_.Field("CMD_SHORTNAME").SetString(item.rawShortName);
+  commandsTable_.Field("CMD_NAME").SetString(item.name);
+  commandsTable_.Field("CMD_ENABLED").SetUshort(PackItemFlags(item));
+  if (hasShortcut_) commandsTable_.Field("CMD_SHORTCUT").SetString(item.shortcut);
+}
+
+CommandRec* MenuItemDbHandler::SaveNewItem(CommandRec item, bool raise) {
+  if (CommandRec* twin = nullptr; !IsChildNameFree(item.parentId, item.displayPart, kNoId, &twin)) {
+    if (!raise) return nullptr;
+    throw VokExceptBaseArg(kEntryExists, ThrowLocation::Here(), StrVector(PathOf(twin->id, /*raise=*/true)));
+  }
+  InTransaction(commandsTable_, "ITEM_I", [&] {
+    item.id = commandsTable_.GetNextId();
+    RenumberSiblings(item);
+    commandsTable_.ClearImage();
+    WriteCommandRow(item);
+    commandsTable_.NewRec();
+  });
+  CommandRec* held = AddItem(item, /*raise=*/false);
+  if (held != nullptr) stored_.Note(item);
+  return held;
+}
+
+bool MenuItemDbHandler::SaveItem(CommandRec item, bool raiseMissing, bool raiseDuplicate, bool positioned) {
+  // A command that was renamed in place would be found itself, and hide its namesake.
+  const CommandRec* twin = stored_.IsRenamed(item) ? FindTwin(item)
+                                                   : FindChild(item.parentId, item.displayPart,
+                                                               /*raise=*/false, /*byRawShortName=*/false);
+  if (twin != nullptr && twin->id != item.id) {
+    if (!raiseDuplicate) return false;
+    throw VokExceptBaseArg(kDuplicateName, ThrowLocation::Here(),
+                           StrVector(PathOf(twin->id, /*raise=*/true)));
+  }
+  CommandRec* held = GetItem(item.id, /*raise=*/false);
+  if (held == nullptr) return Refuse(raiseMissing, kEntryMissing, StrVector("ID") << item.id);
+  if (*held == item && stored_.Matches(item, hasShortcut_)) return true;
+
+  const auto write = [&] {
+    // A command that was given its new order in place still has to be moved there.
+    held->order = stored_.Order(*held);
+    RenumberSiblings(item);
+    // Not before: the renumbering leaves a sibling's row in the image.
+    commandsTable_.ClearImage();
+    CommandRec row = item;
+    row.name = stored_.DefaultName(item);
+    WriteCommandRow(row);
+    commandsTable_.ModRec(/*raise=*/true);
+  };
+  if (positioned) {
+    write();
+  } else {
+    InTransaction(commandsTable_, "ITEM_U", [&] {
+      commandsTable_.DefinePrimaryKey();
+      write();
+    });
+  }
+  stored_.Note(item);
+  return UpdateItem(item, /*raise=*/false);
+}
+
+bool MenuItemDbHandler::EraseItem(int32_t id, bool raise, bool batch) {
+  if (GetItem(id, raise) == nullptr) return false;
+  DbDesc& database = database_.Require();
+  const auto erase = [&] {
+    commandsTable_.Field("CMD_ID").SetLong(id);
+    if (hasParameters_) EraseParametersOf(id, /*positioned=*/true);
+    if (!commandsTable_.DelRec(/*raise=*/false)) return false;
+    stored_.Forget(id);
+    return DeleteItem(id, /*raise=*/false);
+  };
+  if (batch) return erase();
+  return InTransaction(database, "CMD_DEL", [&] {
+    if (rights_.IsLoaded()) rights_.EraseRightsOfCommand(id);
+    commandsTable_.DefinePrimaryKey();
+    if (hasParameters_) parametersTable_.DefineKey("CMD_ID");
+    return erase();
+  });
+}
+
+bool MenuItemDbHandler::EraseItems(const IdList& ids, bool raise) {
+  IdList doomed = ids;
+  for (const int32_t id : ids) GetChildIds(id, doomed, /*sortByOrder=*/false, /*recursive=*/true);
+  if (hasParameters_) parametersTable_.DefineKey("CMD_ID");
+  commandsTable_.DefinePrimaryKey();
+  return InTransaction(commandsTable_, "CMD_DEL", [&] {
+    if (rights_.IsLoaded()) rights_.EraseRightsOfCommands(doomed);
+    bool erased = true;
+    for (const int32_t id : doomed) erased &= EraseItem(id, raise, /*batch=*/true);
+    return erased;
+  });
+}
+
+std::string MenuItemDbHandler::PathOf(int32_t id, bool raise) const {
+  return PathText(id, kTopLevel, raise, /*byRawShortName=*/false);
+}

@@ -1,0 +1,66 @@
+#include "VokMenuDb/ListedRows.h"
+#include "VokMenuDb/MenuItemDbHndlr.h"
+
+namespace {
+
+void ClearListAndImage(RdmTable& table) {
+  table.ClearList();
+  table.ClearImage();
+}
+
+}  // namespace
+
+bool MenuItemDbHandler::ReadAllCommandNames(AllCommandNames& names) {
+  names.clear();
+  ClearListAndImage(namesTable_);
+  RdmFld& commandId = namesTable_.Field("CMN_CMD_ID");
+  for (const auto& [id, item] : Items()) {
+    commandId.SetLong(id);
+    namesTable_.AppendToList();
+  }
+  ForEachRowOfListedKeys(namesTable_, "CMN_CMD_ID", [&] {
+    names.emplace(commandId.GetLong(), std::pair(namesTable_.Field("NYV_ID").GetString(),
+                                                 namesTable_.Field("CMN_NAME").GetString()));
+  });
+  return !names.empty();
+}
+
+bool MenuItemDbHandler::ReadCommandNames(std::map<std::string, std::string>& names, int32_t commandId) {
+  database_.Require();
+  commandsTable_.Field("CMD_ID").SetLong(commandId);
+  if (commandsTable_.FindRec("CMD_ID")) names.try_emplace("", commandsTable_.Field("CMD_NAME").GetString());
+
+  ClearListAndImage(namesTable_);
+  namesTable_.Field("CMN_CMD_ID").SetLong(commandId);
+  ForEachRow(namesTable_, "CMN_CMD_ID", [&] {
+    names.try_emplace(namesTable_.Field("NYV_ID").GetString(), namesTable_.Field("CMN_NAME").GetString());
+  });
+  return !names.empty();
+}
+
+bool MenuItemDbHandler::ReadLanguageNames(std::map<int32_t, std::string>& names,
+                                          const std::string& language) {
+  const bool isDefault = language.empty();
+  RdmTable& table = isDefault ? commandsTable_ : namesTable_;
+  ClearListAndImage(table);
+  const RdmFld& idField = table.Field(isDefault ? "CMD_ID" : "CMN_CMD_ID");
+  const RdmFld& nameField = table.Field(isDefault ? "CMD_NAME" : "CMN_NAME");
+  // SetLanguage stores the language, and then gives the commands the names read here.
+  const bool isSelected = language == GetLanguage();
+  const auto add = [&] {
+    const int32_t id = idField.GetLong();
+    if (!HasItem(id)) return;
+    const size_t known = names.size();
+    const auto entry = names.try_emplace(names.end(), id, nameField.GetString());
+    if (isSelected && names.size() > known) stored_.NoteName(id, entry->second, language);
+  };
+
+  if (isDefault) {
+    ForEachAppRow(table, add);
+  } else {
+    table.Field("NYV_ID").SetString(language);
+    WriteAppId(table);
+    ForEachRow(table, hasAppId_ ? "NYV_APP" : "NYV_ID", add);
+  }
+  return !names.empty();
+}

@@ -1,0 +1,161 @@
+#include <utility>
+
+#include "VokMenuDb/ListedRows.h"
+#include "VokMenuDb/MenuItemDbHndlr.h"
+
+namespace {
+
+// The application of a rights handler that was never given one.
+constexpr int32_t kInitialRightsApp = 0;
+
+RdmTable TableWithCounter(DbDesc& database, const std::string& name) {
+  RdmTable table(&database, name);
+  table.SetNextIdName("APPRIGHT_" + name);
+  return table;
+}
+
+}  // namespace
+
+MenuItemDbHandler::MenuItemDbHandler(DbDescMap* databases, int32_t appId, int32_t userId,
+                                     const std::string& language) {
+  Open(databases, appId, userId, language);
+}
+
+MenuItemDbHandler::MenuItemDbHandler(DbDesc* description, int32_t appId, int32_t userId,
+                                     const std::string& language) {
+  Open(description, appId, userId, language);
+}
+
+// NOLINTNEXTLINE(bugprone-copy-constructor-init): CopyFrom copies the model too.
+MenuItemDbHandler::MenuItemDbHandler(const MenuItemDbHandler& other) : MenuItemHandler() { CopyFrom(other); }
+
+bool MenuItemDbHandler::Open(DbDescMap* databases, int32_t appId, int32_t userId,
+                             const std::string& language) {
+  Close();
+  database_ = DescriptionHolder::CopyOf(databases, "AppRight");
+  OpenTables();
+  return SelectApp(appId, userId, language, /*force=*/appId != kNoId);
+}
+
+bool MenuItemDbHandler::Open(DbDesc* description, int32_t appId, int32_t userId,
+                             const std::string& language) {
+  DescriptionHolder next = database_.Borrow(description);
+  Close();
+  database_ = std::move(next);
+  OpenTables();
+  return SelectApp(appId, userId, language, /*force=*/true);
+}
+
+void MenuItemDbHandler::OpenTables() {
+  DbDesc& database = database_.Require();
+  commandsTable_ = TableWithCounter(database, "COMMANDS");
+  hasAppId_ = commandsTable_.HasName("APP_ID", /*asField=*/true);
+  hasShortcut_ = commandsTable_.HasName("CMD_SHORTCUT", /*asField=*/true);
+  namesTable_ = RdmTable(&database, "COMMANDNAMES");
+  hasModules_ = database.HasRecord("MODULENAMES");
+  if (hasModules_) modulesTable_ = TableWithCounter(database, "MODULENAMES");
+  hasParameters_ = database.HasRecord("PARAMETERS");
+  if (hasParameters_) parametersTable_ = TableWithCounter(database, "PARAMETERS");
+  iconsTable_ = TableWithCounter(database, "ICONS");
+  rights_.Open(&database, kInitialRightsApp, kNoId);
+  opened_ = true;
+}
+
+void MenuItemDbHandler::Close() {
+  ClearModel(/*keepConstant=*/false);
+  appId_ = kNoId;
+  rights_.Close();
+  // Otherwise the next opening, which selects no user, would load this one's rights.
+  rights_.SetUserId(kNoId);
+  rights_.SetAppId(kInitialRightsApp);
+  commandsTable_ = namesTable_ = modulesTable_ = parametersTable_ = iconsTable_ = RdmTable();
+  database_.Reset();
+  opened_ = false;
+}
+
+void MenuItemDbHandler::CopyFrom(const MenuItemDbHandler& source) {
+  if (&source == this) return;
+  // The source may have borrowed this handler's own description.
+  DescriptionHolder next = source.database_.Owns() ? DescriptionHolder::CopyOf(*source.GetDbDesc())
+                                                   : database_.Borrow(source.GetDbDesc());
+  Close();
+  AssignModel(source);
+  stored_ = source.stored_;
+  database_ = std::move(next);
+  if (GetDbDesc() != nullptr) OpenTables();
+  appId_ = source.appId_;
+}
+
+bool MenuItemDbHandler::SelectApp(int32_t appId, int32_t userId, const std::string& language, bool force) {
+  if (force || (appId != kNoId && appId != appId_)) {
+    appId_ = appId;
+    return LoadMenu() && SelectUser(userId, language, /*force=*/true);
+  }
+  return userId == kNoId || userId == rights_.UserId() || SelectUser(userId, language, /*force=*/false);
+}
+
+bool MenuItemDbHandler::SelectUser(int32_t userId, const std::string& language, bool force) {
+  if (!rights_.Select(appId_, userId, force)) return false;
+  if (userId != kNoId) SetLanguage(language);
+  return true;
+}
+
+bool MenuItemDbHandler::LoadMenu() {
+  ClearModel(/*keepConstant=*/false);
+  commandsTable_.ClearList();
+  namesTable_.ClearList();
+  if (hasParameters_) parametersTable_.ClearList();
+  iconsTable_.ClearList();
+
+  IconRec icon;
+  ForEachAppRow(iconsTable_, [&] {
+    ReadIconRow(icon);
+    AddIcon(icon, /*raise=*/true);
+  });
+
+  if (hasModules_) {
+    modulesTable_.ClearList();
+    ForEachAppRow(modulesTable_, [&] {
+      AddModule(modulesTable_.Field("MON_ID").GetLong(), modulesTable_.Field("CMN_NAME").GetString(),
+                /*raise=*/true);
+    });
+  }
+
+  CommandRec item;
+  const bool found = ForEachAppRow(commandsTable_, [&] {
+    ReadCommandRow(item);
+    stored_.Note(*AddItem(item, /*raise=*/true));
+    if (!hasParameters_) return;
+    parametersTable_.Field("CMD_ID").SetLong(item.id);
+    parametersTable_.AppendToList();
+  });
+
+  if (hasParameters_) {
+    ParameterRec parameter;
+    ForEachRowOfListedKeys(parametersTable_, "CMD_ID", [&] {
+      ReadParameterRow(parameter);
+      AddParameter(parameter, /*raise=*/true);
+    });
+  }
+  return found;
+}
+
+void MenuItemDbHandler::ClearModel(bool keepConstant) {
+  rights_.Clear();
+  MenuItemHandler::ClearModel(keepConstant);
+  if (!keepConstant) stored_.Clear();
+}
+
+void MenuItemDbHandler::WriteAppId(RdmTable& table) {
+  if (hasAppId_) table.Field("APP_ID").SetLong(appId_);
+}
+
+void MenuItemDbHandler::PrepareWrite(RdmTable& table, bool positioned) {
+  database_.Require();
+  if (!positioned) table.DefinePrimaryKey();
+}
+
+bool MenuItemDbHandler::ForEachAppRow(RdmTable& table, const std::function<void()>& visit) {
+  WriteAppId(table);
+  return ForEachRow(table, hasAppId_ ? "APP_ID" : kEveryRow, visit);
+}

@@ -1,0 +1,68 @@
+#include "VokMenuDb/MenuItemDbHndlr.h"
+#include "VokMenuDb/MenuItemDbHndlr/Refusal.h"
+#include "VokMenuDb/Transaction.h"
+
+namespace {
+
+// The order that asks for the place after the last sibling.
+constexpr int32_t kAppend = 0;
+
+}  // namespace
+
+bool MenuItemDbHandler::ReorderChildren(int32_t parentId, const ItemList& items, bool raise) {
+  ItemList children;
+  GetChildren(parentId, children, /*sortByOrder=*/false, /*recursive=*/false);
+  if (items.size() != children.size()) {
+    const std::string counts = std::to_string(items.size()) + "/" + std::to_string(children.size());
+    return Refuse(raise, kSizeMismatch, StrVector(counts));
+  }
+  // Orders that were changed in place would mislead the renumbering.
+  for (CommandRec* child : children) child->order = stored_.Order(*child);
+  return InAllOrNothingTransaction(commandsTable_, "ORD_CMD", [&] {
+    commandsTable_.DefinePrimaryKey();
+    bool saved = true;
+    int32_t order = 0;
+    for (const CommandRec* item : items) {
+      CommandRec moved = *item;
+      moved.order = ++order;
+      saved &= SaveItem(moved, /*raiseMissing=*/true, /*raiseDuplicate=*/true, /*positioned=*/true);
+    }
+    return saved;
+  });
+}
+
+bool MenuItemDbHandler::ReorderChildren(int32_t parentId, const IdList& ids, bool raise) {
+  ItemList items;
+  GetItemsByIds(ids, items, /*raise=*/true);
+  return ReorderChildren(parentId, items, raise);
+}
+
+void MenuItemDbHandler::RenumberSiblings(CommandRec& item) {
+  const CommandRec* held = GetItem(item.id, /*raise=*/false);
+  if (held != nullptr && held->order == item.order) return;
+  ItemList siblings;
+  if (!GetChildren(item.parentId, siblings, /*sortByOrder=*/true, /*recursive=*/false)) {
+    item.order = 1;
+  } else if (item.order == kAppend) {
+    // Unsigned, because a stored order may be the largest there is.
+    item.order = static_cast<int32_t>(static_cast<uint32_t>(siblings.back()->order) + 1);
+  } else {
+    commandsTable_.DefinePrimaryKey();
+    InTransaction(commandsTable_, "CMD_POS", [&] { ShiftSiblings(siblings, item.order); });
+  }
+}
+
+void MenuItemDbHandler::ShiftSiblings(const ItemList& siblings, int32_t freeOrder) {
+  int32_t order = 0;
+  for (CommandRec* sibling : siblings) {
+    if (++order == freeOrder) ++order;
+    if (sibling->order == order) continue;
+    sibling->order = order;
+    commandsTable_.Field("CMD_ID").SetLong(sibling->id);
+    // This leaves CMD_ID as the current key, which finds the caller's row just as the primary key does.
+    if (!commandsTable_.FindRec("CMD_ID")) continue;
+    commandsTable_.Field("CMD_ORDER").SetLong(order);
+    commandsTable_.ModRec(/*raise=*/false);
+    stored_.NoteOrder(sibling->id, order);
+  }
+}

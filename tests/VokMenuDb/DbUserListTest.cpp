@@ -1,0 +1,106 @@
+#include "VokMenuDb/DbUserList.h"
+
+#include "VokCoders/RotCoder.h"
+#include "support/Raises.h"
+#include "support/server/DatabaseTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::Key;
+using testing::Pair;
+
+// DbUser with a column that the list does not know.
+std::vector<standin::Database> WithEmailColumn() {
+  standin::Database system = standin::SystemDatabase();
+  standin::Named(system.records, "DbUser").fields.push_back(standin::Text("EMAIL", 40));
+  return {system};
+}
+
+class Users : public DatabaseTest {
+ protected:
+  Users() : DatabaseTest(WithEmailColumn()) {
+    Add({.name = "Administrator", .password = "Secret", .enabled = true});
+    Add({.name = "Clerks", .password = "", .type = kRoleBit, .enabled = true});
+    Add({.name = "service", .password = "x", .type = kKind2Bit});
+    Add({.name = "Robots", .password = "", .type = kRoleBit | kKind2Bit});
+  }
+
+  int32_t Add(const UserRec& user) { return users_.AddUser(user, /*alreadyCoded=*/false); }
+  DbUserList Fresh() { return {databases_, /*withRoles=*/true, /*withKind2=*/true}; }
+
+  DbUserList users_ = Fresh();
+};
+
+TEST_F(Users, AreStoredCodedAndReadBack) {
+  EXPECT_THAT(SqlLines("SELECT hex(NAME), TYPE, ENABLED FROM SYSDB_DBUSER WHERE USERID = 1"),
+              ElementsAre("0AC86D2D37B4734793C274ED39|0|1"));
+  EXPECT_THAT(TakeCalls("GetNextId"), testing::Each("GetNextId SYSDB_DBUSER"));
+
+  const DbUserList fresh = Fresh();
+  EXPECT_EQ(fresh.NameById(1), "Administrator");
+  EXPECT_EQ(fresh.GetById(1).password, EncodeText("Secret"));
+  EXPECT_TRUE(fresh.IsEnabled(1) && fresh.IsRole(2) && fresh.IsKind2(3));
+  EXPECT_FALSE(fresh.IsEnabled(3) || fresh.IsRole(3) || fresh.IsKind2(2) || fresh.IsEnabled(9));
+  EXPECT_EQ(fresh.NameById(9), "");
+  EXPECT_EQ(Add(fresh.GetById(1)), 0);
+}
+
+TEST_F(Users, AreFilteredByKindWhenLoadedOrListed) {
+  DbUserList::NamesById names;
+  EXPECT_TRUE(users_.ListNames(names, /*onlyEnabled=*/true, /*withRoles=*/true, /*withKind2=*/true));
+  EXPECT_THAT(names, ElementsAre(Pair(1, "Administrator"), Pair(2, "Clerks")));
+  users_.ListNames(names, /*onlyEnabled=*/false, /*withRoles=*/false, /*withKind2=*/true);
+  EXPECT_THAT(names, ElementsAre(Key(1), Key(3)));
+  users_.ListRoleNames(names, /*onlyEnabled=*/false, /*withKind2=*/true);
+  EXPECT_THAT(names, ElementsAre(Key(2), Key(4)));
+
+  std::map<int32_t, UserRec> held;
+  EXPECT_TRUE(users_.Load(/*withRoles=*/true, /*withKind2=*/false));
+  users_.GetUsers(held);
+  EXPECT_THAT(held, ElementsAre(Key(1), Key(2)));
+
+  Sql("DELETE FROM SYSDB_DBUSER");
+  EXPECT_FALSE(users_.Load(/*withRoles=*/true, /*withKind2=*/true));
+  EXPECT_TRUE(users_.Open(databases_, /*withRoles=*/true, /*withKind2=*/true));
+}
+
+TEST_F(Users, NamesAndPasswordsMatchInAnyCase) {
+  Add({.name = "SERVICE", .password = "y"});
+  EXPECT_EQ(users_.FindByName("Service").id, 3);
+  EXPECT_EQ(users_.FindByName("Servic").id, -1);
+  EXPECT_TRUE(users_.NameTakenByOther("clerks", -1));
+  EXPECT_FALSE(users_.NameTakenByOther("clerks", 2));
+
+  EXPECT_TRUE(users_.CheckPasswordByName("administrator", "SECRET"));
+  EXPECT_TRUE(users_.CheckPasswordById(1, "secret"));
+  EXPECT_FALSE(users_.CheckPasswordById(1, "secre"));
+  EXPECT_FALSE(users_.CheckPasswordByName("Clerks", ""));
+  EXPECT_FALSE(users_.CheckPasswordByName("Nobody", ""));
+}
+
+TEST_F(Users, UnknownColumnsSurviveAnUpdateAndReachNoOtherRow) {
+  Sql("UPDATE SYSDB_DBUSER SET EMAIL = 'a@b' WHERE USERID = 1");
+  EXPECT_TRUE(users_.UpdateUser({.id = 1, .name = "Root", .password = "New"}, /*alreadyCoded=*/false));
+  EXPECT_EQ(Add({.name = "Eve", .password = "x"}), 5);
+  EXPECT_THAT(SqlLines("SELECT USERID, EMAIL FROM SYSDB_DBUSER WHERE EMAIL <> ''"), ElementsAre("1|a@b"));
+  EXPECT_TRUE(users_.CheckPasswordByName("Root", "New"));
+  EXPECT_TRUE(Fresh().CheckPasswordByName("Root", "New"));
+
+  users_.Clear();
+  EXPECT_TRUE(
+      users_.UpdateUser({.id = 2, .name = EncodeText("Staff"), .password = ""}, /*alreadyCoded=*/true));
+  EXPECT_EQ(users_.NameById(2), "Staff");
+}
+
+TEST_F(Users, AFailedWriteLeavesTheListAsItWas) {
+  Sql("DELETE FROM SYSDB_DBUSER WHERE USERID = 1");
+  EXPECT_FALSE(users_.UpdateUser({.id = 1, .name = "Root", .password = ""}, /*alreadyCoded=*/false));
+  EXPECT_EQ(users_.NameById(1), "Administrator");
+
+  FailNext("NewRec", 10009);
+  EXPECT_RAISES(Add({.name = "Eve", .password = "x"}), DbDescError, 10009, {"DBUSER"});
+  EXPECT_EQ(users_.FindByName("Eve").id, -1);
+}
+
+}  // namespace

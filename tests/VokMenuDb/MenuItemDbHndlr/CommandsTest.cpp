@@ -1,0 +1,232 @@
+#include <algorithm>
+
+#include "StoredMenuTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class MenuCommandsTest : public StoredMenuTest {
+ protected:
+  // The stored children of FILE, which the model must agree with.
+  Texts FileMenu() {
+    MenuItemHandler::ItemList items;
+    menu_.GetChildren(kFile, items, /*sortByOrder=*/true, /*recursive=*/false);
+    Texts held;
+    for (const CommandRec* item : items) {
+      held.push_back(std::to_string(item->order) + "|" + item->rawShortName);
+    }
+    const Texts stored = Stored("CMD_ORDER, CMD_SHORTNAME", "COMMANDS", "CMD_CMD_ID = 1");
+    EXPECT_EQ(held, stored);
+    return stored;
+  }
+
+  static Texts StoredIds() { return Stored("CMD_ID", "COMMANDS", "APP_ID = 1"); }
+};
+
+TEST_F(MenuCommandsTest, ANewCommandReadsBackWhole) {
+  CommandRec item;
+  menu_.MakeItem(item, kUnknown, kHelp, kEditor, kFolder, 5, "ABOUT%OPEN", "About", /*flags=*/0xB5);
+  item.shortcut = "F1";
+  const CommandRec* held = menu_.SaveNewItem(item, /*raise=*/true);
+  EXPECT_THAT(TakeCalls(), ElementsAre("BeginTransaction ITEM_I", "GetNextId APPRIGHT_COMMANDS",
+                                       "NewRec COMMANDS", "EndTransaction commit"));
+  item.id = kNewId;
+  item.order = 1;
+  EXPECT_EQ(*held, item);
+  EXPECT_EQ(*Fresh().GetItem(kNewId, /*raise=*/true), item);
+}
+
+TEST_F(MenuCommandsTest, InsertingMakesRoomAmongTheSiblings) {
+  menu_.SaveNewItem(NewItem(kFile, "CLOSE", 3), /*raise=*/true);
+  EXPECT_THAT(TakeCalls(), ElementsAre("BeginTransaction ITEM_I", "GetNextId APPRIGHT_COMMANDS",
+                                       "DefineKey COMMANDS.CMD_ID", "BeginTransaction CMD_POS",
+                                       "DefineKey COMMANDS.CMD_ID", "FindRec COMMANDS", "ModRec COMMANDS",
+                                       "NewRec COMMANDS", "EndTransaction commit"));
+  menu_.SaveNewItem(NewItem(kFile, "EXIT", 0), /*raise=*/true);
+  menu_.SaveNewItem(NewItem(kFile, "NEW", 1), /*raise=*/true);
+  EXPECT_THAT(FileMenu(), ElementsAre("1|NEW", "2|OPEN", "3|SAVE", "4|CLOSE", "5|RECENT", "6|EXIT"));
+}
+
+TEST_F(MenuCommandsTest, RefusalsRaiseOnRequestAndWriteNothing) {
+  EXPECT_RAISES(menu_.SaveNewItem(NewItem(kFile, "SAVE", 0), /*raise=*/true), VokExceptBaseArg, kEntryExists,
+                {"FILE.SAVE"});
+  EXPECT_EQ(menu_.SaveNewItem(NewItem(kFile, "SAVE", 0), /*raise=*/false), nullptr);
+
+  CommandRec twin = Item(kOpen);
+  twin.displayPart = "SAVE";
+  EXPECT_RAISES(Save(twin), VokExceptBaseArg, kDuplicateName, {"FILE.SAVE"});
+  EXPECT_FALSE(menu_.SaveItem(twin, /*raiseMissing=*/true, /*raiseDuplicate=*/false, /*positioned=*/false));
+  const CommandRec stranger = NewItem(kFile, "NEW", 0);
+  EXPECT_RAISES(Save(stranger), VokExceptBaseArg, kEntryMissing, {"ID", "0"});
+  EXPECT_FALSE(
+      menu_.SaveItem(stranger, /*raiseMissing=*/false, /*raiseDuplicate=*/true, /*positioned=*/false));
+
+  EXPECT_RAISES(menu_.ReorderChildren(kFile, Ids{kSave, kOpen}, /*raise=*/true), VokExceptBaseArg,
+                kSizeMismatch, {"2/3"});
+  EXPECT_FALSE(menu_.ReorderChildren(kFile, Ids{kSave, kOpen}, /*raise=*/false));
+  EXPECT_RAISES(menu_.ReorderChildren(kFile, Ids{kUnknown}, /*raise=*/false), VokExceptMenu, kCommandMissing,
+                {"99"});
+  EXPECT_RAISES(menu_.EraseItem(kUnknown, /*raise=*/true, /*batch=*/false), VokExceptMenu, kCommandMissing,
+                {"99"});
+  EXPECT_FALSE(menu_.EraseItem(kUnknown, /*raise=*/false, /*batch=*/false));
+  EXPECT_THAT(TakeCalls(), IsEmpty());
+}
+
+TEST_F(MenuCommandsTest, SavesOnlyAChange) {
+  EXPECT_TRUE(Save(*menu_.GetItem(kOpen, /*raise=*/true)));
+  EXPECT_THAT(TakeCalls(), IsEmpty());
+
+  CommandRec item = Item(kOpen);
+  item.parentId = kHelp;
+  item.rawShortName = item.displayPart = "SAVE";
+  EXPECT_TRUE(Save(item));
+  EXPECT_TRUE(Save(item));
+  EXPECT_THAT(TakeCalls(), ElementsAre("BeginTransaction ITEM_U", "DefineKey COMMANDS.CMD_ID",
+                                       "ModRec COMMANDS", "EndTransaction commit"));
+  EXPECT_EQ(*menu_.FindByPath("HELP.SAVE", /*raise=*/true, /*byRawShortName=*/false), item);
+  EXPECT_EQ(*Fresh().GetItem(kOpen, /*raise=*/true), item);
+}
+
+TEST_F(MenuCommandsTest, SavesACommandThatWasChangedInPlace) {
+  CommandRec& recent = *menu_.GetItem(kRecent, /*raise=*/true);
+  recent.name = "Lately";
+  EXPECT_TRUE(Save(recent));
+  menu_.SetItemIcon(kRecent, kFolder);
+  EXPECT_TRUE(Save(recent));
+  EXPECT_THAT(Stored("CMD_NAME, ICO_ID", "COMMANDS", "CMD_ID = 4"), ElementsAre("Lately|21"));
+
+  recent.order = 1;
+  EXPECT_TRUE(Save(recent));
+  EXPECT_THAT(FileMenu(), ElementsAre("1|RECENT", "2|OPEN", "3|SAVE"));
+
+  CommandRec& open = *menu_.GetItem(kOpen, /*raise=*/true);
+  std::swap(open.order, recent.order);
+  EXPECT_TRUE(menu_.ReorderChildren(kFile, Ids{kOpen, kRecent, kSave}, /*raise=*/true));
+  EXPECT_THAT(FileMenu(), ElementsAre("1|OPEN", "2|RECENT", "3|SAVE"));
+
+  open.rawShortName = open.displayPart = "SAVE";
+  EXPECT_RAISES(Save(open), VokExceptBaseArg, kDuplicateName, {"FILE.SAVE"});
+}
+
+TEST_F(MenuCommandsTest, ATranslationNeverReplacesTheStoredName) {
+  menu_.SetLanguage("DE");
+  menu_.SetLanguage("HU");
+  EXPECT_TRUE(Save(Item(kOpen)));
+  EXPECT_THAT(TakeCalls("ModRec"), IsEmpty());
+  EXPECT_TRUE(menu_.SetEnabled(kFile, /*on=*/false, /*withChildren=*/true, /*dropRights=*/false));
+  EXPECT_TRUE(menu_.SetEnabled(kFile, /*on=*/true, /*withChildren=*/true, /*dropRights=*/false));
+  EXPECT_EQ(Item(kOpen).name, "Megnyit");
+  EXPECT_THAT(Stored("CMD_NAME", "COMMANDS", "CMD_ID IN (2, 3)"), ElementsAre("Open", "Save"));
+
+  CommandRec renamed = Item(kOpen);
+  renamed.name = "Load";
+  EXPECT_TRUE(Save(renamed));
+  EXPECT_THAT(Stored("CMD_NAME", "COMMANDS", "CMD_ID = 2"), ElementsAre("Load"));
+}
+
+TEST_F(MenuCommandsTest, AMovedCommandTakesNothingFromItsSiblingsRows) {
+  standin::Database appRight = standin::AppRightDatabase();
+  standin::Named(appRight.records, "COMMANDS").fields.push_back(standin::Text("NOTE", 20));
+  menu_.Close();
+  RestartWith({standin::SystemDatabase(), appRight});
+  Sql("INSERT INTO APPRIGHT_COMMANDS (CMD_ID, APP_ID, CMD_ORDER, CMD_SHORTNAME, NOTE) VALUES "
+      "(1,1,1,'FILE',''), (6,1,2,'HELP','of help')");
+  menu_.Open(&databases_, kApp, kNoId, "");
+
+  CommandRec file = Item(kFile);
+  file.order = 2;
+  EXPECT_TRUE(Save(file));
+  EXPECT_THAT(Stored("CMD_ID, NOTE", "COMMANDS"), ElementsAre("1|", "6|of help"));
+}
+
+TEST_F(MenuCommandsTest, SavingACommandWhoseRowIsGoneRaisesAndRollsBack) {
+  Sql("DELETE FROM APPRIGHT_COMMANDS WHERE CMD_ID = 4");
+  const auto before = Snapshot();
+  CommandRec item = Item(kRecent);
+  item.order = 1;
+  EXPECT_RAISES(Save(item), DbDescError, kNotFound, {"COMMANDS"});
+  EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(MenuCommandsTest, ReordersIntoEveryPermutation) {
+  Ids ids = {kOpen, kSave, kRecent};
+  while (std::ranges::next_permutation(ids).found) {
+    EXPECT_TRUE(menu_.ReorderChildren(kFile, ids, /*raise=*/true));
+    EXPECT_THAT(FileMenu(), ElementsAre("1|" + Item(ids[0]).rawShortName, "2|" + Item(ids[1]).rawShortName,
+                                        "3|" + Item(ids[2]).rawShortName));
+    EXPECT_EQ(TakeCalls().front(), "BeginTransaction ORD_CMD");
+  }
+}
+
+TEST_F(MenuCommandsTest, EraseItemTakesParametersAndRightsAlongButNotChildren) {
+  EXPECT_TRUE(menu_.EraseItem(kOpen, /*raise=*/true, /*batch=*/false));
+  EXPECT_THAT(
+      TakeCalls(),
+      ElementsAre("BeginTransaction CMD_DEL", "BeginTransaction R_WRITE", "DefineKey RIGHTS.CMD_ID",
+                  "FindList RIGHTS.CMD_ID", "DelRec RIGHTS", "DelRec RIGHTS", "DefineKey COMMANDS.CMD_ID",
+                  "DefineKey PARAMETERS.CMD_ID", "DelRec PARAMETERS", "DelRec PARAMETERS",
+                  "DelRec PARAMETERS", "DelRec COMMANDS", "EndTransaction commit"));
+  EXPECT_TRUE(menu_.EraseItem(kRecent, /*raise=*/true, /*batch=*/false));
+
+  EXPECT_THAT(StoredIds(), ElementsAre("1", "3", "5", "6"));
+  EXPECT_THAT(Stored("PRM_ID", "PARAMETERS"), ElementsAre("33", "34"));
+  EXPECT_THAT(Stored("APU_ID, CMD_ID", "RIGHTS"), ElementsAre("7|1", "8|5"));
+  EXPECT_FALSE(menu_.HasItem(kOpen) || menu_.HasParameter(kOpenMode));
+  EXPECT_EQ(Item(kLastFile).parentId, kRecent);
+}
+
+TEST_F(MenuCommandsTest, EraseItemsTakesTheDescendantsAlong) {
+  EXPECT_TRUE(menu_.EraseItems({kFile}, /*raise=*/true));
+  EXPECT_THAT(StoredIds(), ElementsAre("6"));
+  EXPECT_THAT(Stored("PRM_ID", "PARAMETERS"), ElementsAre("34"));
+  EXPECT_THAT(Stored("CMD_ID", "RIGHTS"), IsEmpty());
+}
+
+TEST_F(MenuCommandsTest, EraseItemsMissesADescendantThatWasListedToo) {
+  EXPECT_RAISES(menu_.EraseItems({kRecent, kLastFile}, /*raise=*/true), VokExceptMenu, kCommandMissing,
+                {"5"});
+  EXPECT_EQ(StoredIds().size(), 6u);
+
+  menu_.LoadMenu();
+  EXPECT_FALSE(menu_.EraseItems({kRecent, kLastFile}, /*raise=*/false));
+  EXPECT_THAT(StoredIds(), ElementsAre("1", "2", "3", "6"));
+}
+
+TEST_F(MenuCommandsTest, AFailureAtAnyCallLeavesTheTablesAsTheyWere) {
+  const std::map<std::string, std::function<void()>> writes = {
+      {"insert", [&] { menu_.SaveNewItem(NewItem(kFile, "NEW", 1), /*raise=*/true); }},
+      {"reorder",
+       [&] {
+         menu_.ReorderChildren(kFile, Ids{kRecent, kSave, kOpen}, /*raise=*/true);
+       }},
+      {"erase one", [&] { menu_.EraseItem(kOpen, /*raise=*/true, /*batch=*/false); }},
+      {"erase tree", [&] { menu_.EraseItems({kFile}, /*raise=*/true); }},
+      {"erase module",
+       [&] { menu_.EraseModule(kEditor, /*clearReferences=*/true, /*raise=*/true, /*positioned=*/false); }},
+      {"switch off",
+       [&] { menu_.SetEnabled(kFile, /*on=*/false, /*withChildren=*/true, /*dropRights=*/true); }},
+  };
+  for (const auto& [name, write] : writes) {
+    RestartWithParts({});
+    const auto before = Snapshot();
+    for (int call = 1;; ++call) {
+      SCOPED_TRACE(name + ", call " + std::to_string(call));
+      menu_.SelectApp(kApp, kUser, "", /*force=*/true);
+      FailCall(call, kOutOfMemory);
+      try {
+        write();
+        ASSERT_TRUE(CancelFailures()) << "the failure was swallowed";
+        break;
+      } catch (const DbDescError& error) {
+        ASSERT_EQ(error.GetErrCode(), kOutOfMemory);
+        ASSERT_FALSE(standin::HasOpenTransaction());
+        ASSERT_EQ(Snapshot(), before);
+      }
+    }
+    EXPECT_NE(Snapshot(), before);
+  }
+}
+
+}  // namespace

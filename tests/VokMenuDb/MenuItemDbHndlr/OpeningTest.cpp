@@ -1,0 +1,174 @@
+#include "StoredMenuTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+using MenuOpeningTest = StoredMenuTest;
+
+TEST_F(MenuOpeningTest, LoadsOneApplicationAndThenTheUser) {
+  const MenuItemDbHandler menu(&databases_, kApp, kUser, "DE");
+  EXPECT_THAT(TakeCalls(),
+              ElementsAre("FindList ICONS.APP_ID", "FindList MODULENAMES.APP_ID", "FindList COMMANDS.APP_ID",
+                          "FindListOr PARAMETERS.CMD_ID", "FindList USERLINK.APPAPU",
+                          "FindListOr RIGHTS.APPAPU", "FindList COMMANDNAMES.NYV_APP"));
+
+  CommandRec open;
+  MenuItemHandler().MakeItem(open, kOpen, kFile, kEditor, kFolder, 1, "OPEN", "Offnen", /*flags=*/41);
+  open.shortcut = "F3";
+  EXPECT_EQ(*menu.GetItem(kOpen, /*raise=*/true), open);
+  EXPECT_EQ(menu.Resolve(kLastFile, /*raise=*/true)->id, kOpen);
+  EXPECT_EQ(menu.GetItem(kFile, /*raise=*/true)->name, "File");
+  EXPECT_EQ(menu.ModuleName(kEditor, /*raise=*/true), "EDITOR");
+  EXPECT_EQ(menu.IconName(kFolder, /*raise=*/true), "FOLDER");
+  std::vector<std::pair<std::string, std::string>> values;
+  menu.GetParameterValues(kOpen, values);
+  EXPECT_THAT(values, ElementsAre(Pair("MODE", "r"), Pair("PATH", "docs")));
+  EXPECT_FALSE(menu.HasItem(kOther) || menu.HasModule(kViewer) || menu.HasIcon(kDisk) ||
+               menu.HasParameter(34));
+}
+
+TEST_F(MenuOpeningTest, WorksOnEveryVariantAndDetectsItAnewOnOpening) {
+  for (int bits = 0; bits < 32; ++bits) {
+    SCOPED_TRACE(bits);
+    const standin::AppRightParts parts{!(bits & 1), !(bits & 2), !(bits & 4), !(bits & 8), !(bits & 16)};
+    RestartWithParts(parts);
+    EXPECT_EQ(menu_.HasCommandAppId(), parts.commandAppId);
+    EXPECT_EQ(menu_.HasModuleTable(), parts.moduleNames);
+    EXPECT_EQ(menu_.HasParameterTable(), parts.parameters);
+    EXPECT_EQ(menu_.HasItem(kOther), !parts.commandAppId);
+    EXPECT_EQ(menu_.HasIcon(kDisk), !parts.commandAppId);
+    EXPECT_EQ(menu_.HasModule(kViewer), parts.moduleNames && !parts.commandAppId);
+    EXPECT_EQ(menu_.HasParameter(kOpenPath), parts.parameters);
+
+    CommandRec item = NewItem(kFile, "PRINT", 1);
+    item.shortcut = "F7";
+    menu_.SaveNewItem(item, /*raise=*/true);
+    EXPECT_TRUE(menu_.SetRight(kNewId, /*grant=*/true, /*withChildren=*/false));
+    EXPECT_TRUE(menu_.EraseItem(kOpen, /*raise=*/true, /*batch=*/false));
+
+    const MenuItemDbHandler fresh(&databases_, kApp, kUser, "DE");
+    EXPECT_TRUE(fresh.IsPathAllowed("FILE.PRINT"));
+    EXPECT_EQ(fresh.GetItem(kNewId, /*raise=*/true)->shortcut, parts.shortcut ? "F7" : "");
+    EXPECT_EQ(fresh.GetItem(kSave, /*raise=*/true)->name, "Sichern");
+    EXPECT_FALSE(fresh.HasItem(kOpen));
+  }
+}
+
+TEST_F(MenuOpeningTest, WithoutAnApplicationOnlyADescriptionIsSearched) {
+  EXPECT_TRUE(menu_.Open(&databases_, kNoId, kNoId, ""));
+  EXPECT_TRUE(menu_.IsOpen() && menu_.IsEmpty());
+  EXPECT_EQ(menu_.RightsHandler().UserId(), kNoId);
+  EXPECT_THAT(menu_.GetDbDesc()->GetOptions("RIGHTS"), IsEmpty());
+  EXPECT_THAT(TakeCalls(), IsEmpty());
+
+  DbDesc& borrowed = databases_.Get("AppRight");
+  EXPECT_FALSE(menu_.Open(&borrowed, kNoId, kNoId, ""));
+  EXPECT_EQ(menu_.GetDbDesc(), &borrowed);
+  EXPECT_THAT(borrowed.GetOptions("RIGHTS"), ElementsAre(RecOptClearOnNotFound));
+}
+
+TEST_F(MenuOpeningTest, SelectAppReloadsOnlyWhatChanges) {
+  EXPECT_TRUE(menu_.SelectApp(kApp, kUser, "DE", /*force=*/false));
+  EXPECT_THAT(TakeCalls(), IsEmpty());
+
+  EXPECT_TRUE(menu_.SelectApp(kNoId, kOtherUser, "HU", /*force=*/false));
+  EXPECT_THAT(TakeCalls(), ElementsAre("FindList USERLINK.APPAPU", "FindListOr RIGHTS.APPAPU",
+                                       "FindList COMMANDNAMES.NYV_APP"));
+  EXPECT_EQ(Item(kOpen).name, "Megnyit");
+
+  EXPECT_TRUE(menu_.SelectApp(kOtherApp, kNoId, "DE", /*force=*/false));
+  EXPECT_EQ(Item(kOther).name, "Other");
+  EXPECT_FALSE(menu_.HasItem(kFile));
+  EXPECT_TRUE(menu_.RightsHandler().IsLoaded());
+  EXPECT_EQ(menu_.RightsHandler().UserId(), kNoId);
+}
+
+TEST_F(MenuOpeningTest, AnApplicationWithoutCommandsKeepsItsIconsAndSelectsNoUser) {
+  Sql("DELETE FROM APPRIGHT_COMMANDS WHERE APP_ID = 2");
+  EXPECT_FALSE(menu_.SelectApp(kOtherApp, kUser, "", /*force=*/false));
+  EXPECT_TRUE(menu_.HasIcon(kDisk));
+  EXPECT_FALSE(menu_.RightsHandler().IsLoaded());
+}
+
+TEST_F(MenuOpeningTest, AMissingDatabaseOrTableLeavesTheHandlerClosed) {
+  EXPECT_RAISES(menu_.Open(static_cast<DbDescMap*>(nullptr), kApp, kUser, ""), DbDescError, kNoDatabase);
+  EXPECT_RAISES(menu_.Open(static_cast<DbDesc*>(nullptr), kApp, kUser, ""), DbDescError, kNoDatabase);
+  RestartWith({standin::SystemDatabase()});
+  EXPECT_RAISES(menu_.Open(&databases_, kApp, kUser, ""), DbDescError, kUnknownDatabase, {"APPRIGHT"});
+
+  standin::Database appRight = standin::AppRightDatabase();
+  standin::EraseNamed(appRight.records, "USERLINK");
+  RestartWith({standin::SystemDatabase(), appRight});
+  EXPECT_RAISES(menu_.Open(&databases_, kApp, kUser, ""), DbDescError, kUnknownRecord,
+                {"APPRIGHT", "USERLINK"});
+  EXPECT_FALSE(menu_.IsOpen());
+}
+
+TEST_F(MenuOpeningTest, AClosedHandlerRaises) {
+  menu_.Close();
+  EXPECT_TRUE(!menu_.IsOpen() && menu_.IsEmpty());
+  EXPECT_EQ(menu_.AppId(), kNoId);
+
+  CommandRec item;
+  std::map<std::string, std::string> names;
+  EXPECT_RAISES(menu_.LoadMenu(), DbDescError, kNoDatabase);
+  EXPECT_RAISES(menu_.SelectUser(kUser, "", /*force=*/true), DbDescError, kNoDatabase);
+  EXPECT_RAISES(menu_.SetLanguage("DE"), DbDescError, kNoDatabase);
+  EXPECT_RAISES(menu_.ReadCommandRow(item), DbDescError, kNoDatabase);
+  EXPECT_RAISES(menu_.ReadCommandNames(names, kOpen), DbDescError, kNoDatabase);
+  EXPECT_RAISES(menu_.SaveNewItem(item, /*raise=*/false), DbDescError, kNoDatabase);
+  EXPECT_RAISES(menu_.SaveNewModule("M", /*raise=*/false), DbDescError, kNoDatabase);
+  EXPECT_RAISES(menu_.EraseParametersOf(kOpen, /*positioned=*/true), DbDescError, kNoDatabase);
+  EXPECT_RAISES(menu_.RightsHandler().AddUserLink(kUser, 20), DbDescError, kNoDatabase);
+}
+
+TEST_F(MenuOpeningTest, ACopyOutlivesItsSourceAndHasNoUser) {
+  MenuItemDbHandler copy(menu_);
+  EXPECT_THAT(TakeCalls(), IsEmpty());
+  menu_.Close();
+  EXPECT_TRUE(copy.HasParameter(kOpenMode) && copy.HasModule(kEditor));
+  EXPECT_FALSE(copy.IsIdAllowed(kOpen));
+  copy.SaveNewItem(NewItem(kTopLevel, "TOOLS", 0), /*raise=*/true);
+  EXPECT_THAT(Stored("APP_ID, CMD_ORDER", "COMMANDS", "CMD_ID = 101"), ElementsAre("1|3"));
+
+  copy.CopyFrom(menu_);
+  EXPECT_FALSE(copy.IsOpen());
+}
+
+TEST_F(MenuOpeningTest, KeepsItsOwnDescriptionWhenGivenItAgain) {
+  EXPECT_TRUE(menu_.Open(menu_.GetDbDesc(), kApp, kUser, ""));
+  menu_.CopyFrom(menu_);
+  EXPECT_TRUE(menu_.IsIdAllowed(kOpen));
+
+  const MenuItemDbHandler borrower(menu_.GetDbDesc(), kOtherApp, kNoId, "");
+  menu_.CopyFrom(borrower);
+  EXPECT_EQ(menu_.GetDbDesc(), borrower.GetDbDesc());
+  EXPECT_EQ(menu_.RightsHandler().UserId(), kNoId);
+  EXPECT_TRUE(menu_.LoadMenu() && menu_.HasItem(kOther));
+}
+
+TEST_F(MenuOpeningTest, ReadsTheNamesOfTheHeldCommands) {
+  std::map<int32_t, std::string> byId = {{kOpen, "kept"}};
+  EXPECT_TRUE(menu_.ReadLanguageNames(byId, "DE"));
+  EXPECT_THAT(byId, ElementsAre(Pair(kOpen, "kept"), Pair(kSave, "Sichern")));
+  byId.clear();
+  EXPECT_FALSE(menu_.ReadLanguageNames(byId, "FR"));
+  menu_.DeleteItem(kSave, /*raise=*/true);
+  EXPECT_TRUE(menu_.ReadLanguageNames(byId, ""));
+  EXPECT_THAT(byId, ElementsAre(Pair(kFile, "File"), Pair(kOpen, "Open"), Pair(kRecent, "Recent"),
+                                Pair(kLastFile, "Last"), Pair(kHelp, "Help")));
+
+  std::map<std::string, std::string> byLanguage;
+  EXPECT_FALSE(menu_.ReadCommandNames(byLanguage, kUnknown));
+  EXPECT_TRUE(menu_.ReadCommandNames(byLanguage, kOpen));
+  EXPECT_THAT(byLanguage, ElementsAre(Pair("", "Open"), Pair("DE", "Offnen"), Pair("HU", "Megnyit")));
+
+  MenuItemHandler::AllCommandNames all = {{kUnknown, {"", ""}}};
+  EXPECT_TRUE(menu_.ReadAllCommandNames(all));
+  EXPECT_THAT(all, ElementsAre(Pair(kOpen, Pair("DE", "Offnen")), Pair(kOpen, Pair("HU", "Megnyit"))));
+}
+
+}  // namespace
