@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// The parser recurses once per level. A definition needs four.
+constexpr int kDeepestNesting = 256;
+
+// Makes an XML text fit for TinyXML in its legacy encoding, and keeps its lines:
+// - The parser takes only the low byte of a numeric character reference, so each is renumbered to the byte
+//   that the runtime's locale has for its character, where it has one.
+// - The text is cut short at an element nested too deep, or at a malformed reference, so that it won't parse.
+std::string ParserInput(std::string text);

@@ -1,0 +1,89 @@
+#include <tinyxml.h>
+
+#include "VokCoders/IniCoder.h"
+#include "VokCoders/KeySettings.h"
+#include "VokMenuXML/MenuXmlImp.h"
+#include "VokMenuXML/MenuXmlImp/ParserInput.h"
+#include "VokUtils/FILE.h"
+
+namespace {
+
+constexpr size_t kCheckTextLength = 4;
+
+std::string ReadWholeFile(const std::string& path) {
+  WinFile file(path, "rs", /*makeDirs=*/false, /*raise=*/false);
+  const uint32_t size = file.Size(/*raise=*/false);
+  if (file.IsOpen() && size != WinFile::kUnknownSize) {
+    std::string text(size, '\0');
+    if (file.ReadAt(text.data(), size, 0) == size) return text;
+  }
+  throw VokExceptXML(kCannotReadDefinition, ThrowLocation::Here(), StrVector(path));
+}
+
+// Empty unless the text is a genuine coded one.
+std::string Decoded(IniCoder& coder, const std::string& text) {
+  try {
+    return coder.Decode(text);
+  } catch (const VokExceptCript&) {
+    return "";
+  }
+}
+
+std::string PlainText(const char* text, size_t length) {
+  IniCoder coder(DefinitionKey());
+  const std::string upToZero = text != nullptr ? text : "";
+  std::string decoded = Decoded(coder, upToZero);
+  // The one zero byte that a coded text can hold is the first of its last check text.
+  const size_t withCheckText = upToZero.size() + kCheckTextLength;
+  if (decoded.empty() && text != nullptr && withCheckText <= length) {
+    decoded = Decoded(coder, {text, withCheckText});
+  }
+  return decoded.empty() ? upToZero : decoded;
+}
+
+[[noreturn]] void Refuse(const char* reason, int line) {
+  throw VokExceptXML(kElementMissing, ThrowLocation::Here(), StrVector("appright") << reason << line);
+}
+
+// The parser accepts an end tag outside every element. It is the sign of a root that was closed too early,
+// and so has lost its sections.
+void RefuseStrayEndTag(const TiXmlDocument& document) {
+  for (const TiXmlNode* node = document.FirstChild(); node != nullptr; node = node->NextSibling()) {
+    if (node->ToUnknown() != nullptr && node->Value()[0] == '/') Refuse("Stray end tag.", node->Row());
+  }
+}
+
+}  // namespace
+
+int32_t MenuXmlImp::ImportFile(const std::string& path, bool withCommands, bool lenient, bool deleteAfter) {
+  const std::string text = ReadWholeFile(path);
+  const int32_t appId = ImportBuffer(text.c_str(), static_cast<uint32_t>(text.size()), withCommands, lenient);
+  if (appId != 0 && deleteAfter) RemoveFile(path, /*clearReadOnly=*/true, /*raise=*/false);
+  return appId;
+}
+
+int32_t MenuXmlImp::ImportBuffer(const char* text, uint32_t length, bool withCommands, bool lenient) {
+  TiXmlDocument document;
+  document.Parse(ParserInput(PlainText(text, length)).c_str(), nullptr, TIXML_ENCODING_LEGACY);
+  const TiXmlNode* root = GetChild(&document, "appright", /*required=*/true);
+  if (document.Error()) Refuse(document.ErrorDesc(), document.ErrorRow());
+  RefuseStrayEndTag(document);
+  return ImportAppRight(root, withCommands, lenient);
+}
+
+const TiXmlNode* MenuXmlImp::GetChild(const TiXmlNode* node, const char* name, bool required) {
+  const TiXmlNode* child = node != nullptr ? node->FirstChildElement(name) : nullptr;
+  if (child == nullptr && required) {
+    throw VokExceptXML(kElementMissing, ThrowLocation::Here(), StrVector(name));
+  }
+  return child;
+}
+
+std::string MenuXmlImp::GetAttribute(const TiXmlNode* node, const char* name, bool required) {
+  const TiXmlElement* element = node != nullptr ? node->ToElement() : nullptr;
+  const char* value = element != nullptr ? element->Attribute(name) : nullptr;
+  if (value == nullptr && required) {
+    throw VokExceptXML(kAttributeMissing, ThrowLocation::Here(), StrVector(name));
+  }
+  return value != nullptr ? value : "";
+}

@@ -1,0 +1,126 @@
+#include "VokCoders/IniCoder.h"
+#include "VokMenuXML/ImportTest.h"
+#include "VokUtils/FILE.h"
+#include "support/Hungarian.h"
+#include "support/ScopedVariable.h"
+#include "support/ScratchDir.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+std::string Coded(const std::string& text, const std::string& key = "40586057") {
+  return IniCoder(key).Encode(text);
+}
+
+std::string Repeated(const std::string& text, int count) {
+  std::string repeated;
+  while (count-- > 0) repeated += text;
+  return repeated;
+}
+
+class ReadingDefinitions : public ImportTest {
+ protected:
+  int32_t ImportFile(const std::string& path) {
+    return importer_.ImportFile(path, /*withCommands=*/true, /*lenient=*/true, /*deleteAfter=*/true);
+  }
+
+  std::string ImportedName(const std::string& appName) {
+    const std::string id = std::to_string(Import("<appright appname=\"" + appName + "\"/>"));
+    return Sql("SELECT APP_NAME FROM APPRIGHT_APPLICATION WHERE APP_ID = " + id)[0][0];
+  }
+
+  ScratchDir dir_;
+};
+
+TEST_F(ReadingDefinitions, ACodedOneGivesTheSameRowsAsItsPlainText) {
+  Import(Office());
+  const auto plain = Snapshot();
+  RestartWith(standin::StandardDatabases());
+  importer_.SetDbDescMap(&databases_);
+  EXPECT_EQ(ImportFile(dir_.Write("office.xml", Coded(Office()))), 1);
+  EXPECT_EQ(Snapshot(), plain);
+
+  EXPECT_RAISES(Import(Coded(Office(), "11223344")), VokExceptXML, 755, {"appright"});
+  const ScopedVariable key("VOK_DEFINITION_KEY", "11223344");
+  EXPECT_EQ(Import(Coded(Office(), "11223344")), 1);
+}
+
+TEST_F(ReadingDefinitions, AZeroByteEndsAPlainTextButNotACodedOne) {
+  const std::string coded = Coded("<appright appname=\"A88\"/>");
+  ASSERT_EQ(coded.find('\0'), coded.size() - 4);
+  EXPECT_EQ(ImportFile(dir_.Write("a88.xml", coded)), 1);
+  EXPECT_EQ(Import(std::string("<appright appname='B'/>") + '\0' + "<broken"), 2);
+}
+
+TEST_F(ReadingDefinitions, AFileGoesOnlyWhenImportedAndAskedTo) {
+  const std::string path = dir_.Write("office.xml", Office());
+  importer_.ImportFile(path, /*withCommands=*/true, /*lenient=*/true, /*deleteAfter=*/false);
+  FailNext("EndTransaction commit", 10009);
+  EXPECT_RAISES(ImportFile(path), DbDescError, 10009);
+  EXPECT_TRUE(dir_.Exists("office.xml"));
+
+  SetAttributes(path, kReadOnlyAttribute, /*set=*/true, /*raise=*/true);
+  EXPECT_EQ(ImportFile(path), 1);
+  EXPECT_FALSE(dir_.Exists("office.xml"));
+  EXPECT_RAISES(ImportFile(path), VokExceptXML, 750, {path});
+  EXPECT_RAISES(ImportFile(dir_.Write("empty.xml", "")), VokExceptXML, 755, {"appright"});
+}
+
+TEST_F(ReadingDefinitions, AFileThatCannotBeReadWholeIsRefused) {
+  const std::string path = dir_.Write("office.xml", Office());
+  HANDLE other = WinFile::OpenHandle(path, 'r', /*raise=*/true);
+  ASSERT_TRUE(LockFile(other, 100, 0, 1, 0));
+  EXPECT_RAISES(ImportFile(path), VokExceptXML, 750, {path});
+  CloseHandle(other);
+}
+
+TEST_F(ReadingDefinitions, ATextCutOffAnywhereIsRefusedBeforeAnyCall) {
+  const std::string whole = "<?xml version='1.0'?><!-- c -->" + Office();
+  for (size_t length = 0; length < whole.size(); ++length) {
+    ASSERT_EQ(RAISED(VokExceptXML, Import(whole.substr(0, length))).code, 755) << length;
+  }
+  EXPECT_RAISES(Import("<appright appname='A'>\n<commands>\n</appright>"), VokExceptXML, 755,
+                {"appright", "Error reading end tag.", "3"});
+  EXPECT_RAISES(Import("<appright appname='A'/>\n<commands/>\n</appright>"), VokExceptXML, 755,
+                {"appright", "Stray end tag.", "3"});
+  EXPECT_THAT(TakeCalls(), IsEmpty());
+}
+
+TEST_F(ReadingDefinitions, ACommentIsNotTakenForTheElementThatItNames) {
+  Import(Office());
+  const auto plain = Snapshot();
+  RestartWith(standin::StandardDatabases());
+  importer_.SetDbDescMap(&databases_);
+  std::string commented = Office();
+  for (const std::string name : {"appright", "commands", "rights", "grants"}) {
+    commented.insert(commented.find("<" + name), "<!--" + name + "-->");
+  }
+  Import(commented);
+  EXPECT_EQ(Snapshot(), plain);
+}
+
+TEST_F(ReadingDefinitions, DeepNestingIsRefusedHoweverItIsDisguised) {
+  EXPECT_RAISES(Import(Repeated("<a>", 200000)), VokExceptXML, 755, {"appright"});
+  for (const char* level : {"<a>", "<a b='/>'>", "<a b=\"</a>\">", "<a><!--></a>-->", "<a><![CDATA[></a>]]>",
+                            "<a><!x </a>", "<a>&#</a>#1;", "<\xE9>", "<?xml version='><!--'?><a>"}) {
+    const Raised raised = RAISED(VokExceptXML, Import("<appright appname='A'>" + Repeated(level, 100000)));
+    EXPECT_EQ(raised.code, 755) << level;
+    EXPECT_EQ(raised.args.size(), 3u) << level;
+  }
+  EXPECT_THAT(TakeCalls(), IsEmpty());
+
+  const std::string shallow = "<a/><a b='<c>'></a><!-- <a> &# --><![CDATA[<a>]]>";
+  EXPECT_EQ(Import("<appright appname='A'>" + Repeated(shallow, 1000) + "</appright>"), 1);
+}
+
+TEST_F(ReadingDefinitions, ACharacterReferenceGivesTheLocalesByteAndStaysData) {
+  EXPECT_EQ(ImportedName("&#60;&#34;&#x26;#337;&amp;#337;"), "<\"&#337;&#337;");
+  EXPECT_EQ(ImportedName("&#337;&#233;"), "\x51\xE9");
+  const HungarianRuntime hungarian;
+  EXPECT_EQ(ImportedName("&#337;&#x171;&#xE9;&#000336;"), "\xF5\xFB\xE9\xD5");
+  // Without a character in the code page, the low byte: here '<' and '"'.
+  EXPECT_EQ(ImportedName("&#x4E3C;&#x10122;"), "<\"");
+}
+
+}  // namespace
