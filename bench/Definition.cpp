@@ -1,0 +1,58 @@
+#include "Definition.h"
+
+#include <random>
+#include <set>
+#include <vector>
+
+#include "VokUtils/voString.h"
+
+namespace {
+
+constexpr int kChildren = 20;
+constexpr int kModules = 25;
+constexpr int kUsers = 180;
+constexpr int kRoles = 20;
+constexpr size_t kRightsEach = 100;
+
+// Returns the commands' paths.
+std::vector<std::string> AppendCommands(voString& text, int count) {
+  std::vector<std::string> paths;
+  for (int i = 0; i < count; ++i) {
+    const std::string parent = i < kChildren ? "" : paths[i / kChildren - 1];
+    paths.push_back(parent + (parent.empty() ? "C" : ".C") + std::to_string(i));
+    text.AppendFormat(
+        "<command path='%s' module='MODULE%d' description='Command number %d' short_name='C%d' order='%d' "
+        "enabled='true' constant='false' new_segment='false' show_in_menu='true' show_in_obar='false' "
+        "can_link='false' is_link='false' abstract='false'>\n"
+        "<parameter name='MODE' value='edit'/><parameter name='FORM' value='form%d'/></command>\n",
+        parent.c_str(), i % kModules, i, i, i % kChildren + 1, i);
+  }
+  return paths;
+}
+
+void AppendUsers(voString& text, const std::vector<std::string>& paths) {
+  std::minstd_rand random;
+  text += "<rights>";
+  for (int i = 0; i < kUsers + kRoles; ++i) {
+    text.AppendFormat("<user name='Name%d' enabled='01' type='0%d' password='word%d'>\n", i, i >= kUsers, i);
+    std::set<size_t> rights;
+    while (rights.size() < kRightsEach) rights.insert(random() % paths.size());
+    for (const size_t right : rights) text.AppendFormat("<right name='%s'/>\n", paths[right].c_str());
+    text += "</user>";
+  }
+  text += "</rights><grants>";
+  for (int i = 0; i < kUsers; ++i) {
+    text.AppendFormat("<grant user='Name%d' role='Name%d'/>\n", i, kUsers + i % kRoles);
+  }
+  text += "</grants>";
+}
+
+}  // namespace
+
+std::string Definition(int commandCount, bool withUsers) {
+  voString text = "<appright appname='BENCH'><commands>\n";
+  const std::vector<std::string> paths = AppendCommands(text, commandCount);
+  text += "</commands>";
+  if (withUsers) AppendUsers(text, paths);
+  return text + "</appright>\n";
+}
