@@ -17,6 +17,11 @@ bool IsFile(const WIN32_FIND_DATAA& match) {
 
 bool IsSubdirectory(const WIN32_FIND_DATAA& match) { return !IsFile(match) && IsNotDotName(match.cFileName); }
 
+// The directory that holds the matches of a pattern, which may itself lead through directories.
+std::string HomeOfMatches(const std::string& base, const std::string& pattern) {
+  return base + pattern.substr(0, pattern.find_last_of("\\/") + 1);
+}
+
 struct Listing {
   bool Add(const std::string& directory, bool behindLink);
   bool IsBeingListed(const std::string& directory) const;
@@ -33,9 +38,10 @@ struct Listing {
 bool Listing::Add(const std::string& directory, bool behindLink) {
   if (directory.empty() || (behindLink && IsBeingListed(directory))) return false;
   const std::string base = AddBackslash(directory);
+  const std::string home = HomeOfMatches(base, pattern);
   const auto matches = AllMatches(base + pattern);
   for (const auto& match : matches) {
-    if (IsFile(match) || (includeDirs && IsSubdirectory(match))) out.push_back(MakeFileInfo(base, match));
+    if (IsFile(match) || (includeDirs && IsSubdirectory(match))) out.push_back(MakeFileInfo(home, match));
   }
   bool found = !matches.empty() && !out.empty();
   if (!recursive) return found;
@@ -113,9 +119,10 @@ bool ListFilePaths(const std::string& directory, const std::string& pattern, std
 bool ListDirs(const std::string& directory, const std::string& pattern, std::deque<FileInfo>& out) {
   if (directory.empty()) return false;
   const std::string base = AddBackslash(directory);
+  const std::string home = HomeOfMatches(base, pattern);
   const auto matches = AllMatches(base + pattern);
   for (const auto& match : matches) {
-    if (IsSubdirectory(match)) out.push_back(MakeFileInfo(base, match));
+    if (IsSubdirectory(match)) out.push_back(MakeFileInfo(home, match));
   }
   return !matches.empty();
 }

@@ -199,6 +199,12 @@ TEST_F(Trees, RemovesTheMatchesOfOneDirectory) {
                 kPathMissing, {"none"});
 }
 
+TEST_F(Trees, APatternWithADirectoryRemovesNoNamesakeAboveIt) {
+  dir.Write("s\\sub\\a.txt", "inner");
+  EXPECT_TRUE(RemoveFiles("s", "sub\\a.*", /*clearReadOnly=*/false, /*recursive=*/false));
+  EXPECT_EQ(Below("s"), whole);
+}
+
 TEST_F(Trees, RemovalStopsAtAReadOnlyFileOrOneInUse) {
   WriteReadOnly("s\\b.txt", "B");
   EXPECT_RAISES(RemoveDir("s", /*recursive=*/true, /*clearReadOnly=*/false, /*raise=*/false), VokFileExcept,
