@@ -30,9 +30,10 @@ RotCoder::RotCoder() : key_(UserKey()) {}
 
 int32_t RotCoder::SetKey(int16_t length, const char* key) {
   key_.clear();
-  if (length < 0) return kNoMemoryForKey;
+  // The key's block has room for a closing zero, so -1 asks for no bytes, and only a shorter length fails.
+  if (length < -1) return kNoMemoryForKey;
   try {
-    key_.resize(length);
+    key_.resize(std::max<int16_t>(length, 0));
   } catch (const std::bad_alloc&) {
     return kNoMemoryForKey;
   }

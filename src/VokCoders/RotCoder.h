@@ -12,8 +12,9 @@ class RotCoder {
   RotCoder();
   RotCoder(int16_t length, const char* key) { SetKey(length, key); }
 
-  // The key repeats every `length` bytes; places beyond its end rotate nothing. Returns 0, or kNoMemoryForKey
-  // when no key of that length can be held, and the coder then changes nothing.
+  // The key repeats every `length` bytes; places beyond its end rotate nothing, and a length below 1 rotates
+  // nothing at all. Returns 0, or kNoMemoryForKey when no key of that length can be held, and the coder then
+  // changes nothing.
   int32_t SetKey(int16_t length, const char* key);
   // In place: to the right, and back to the left.
   void Encode(uint32_t count, uint8_t* bytes) const;

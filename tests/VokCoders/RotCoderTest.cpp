@@ -22,7 +22,8 @@ TEST(RotCoder, RotatesByTheKeysCharactersInTurn) {
       {3, "/\xF1:", 0, {0x81, 0x81, 0x60, 0x81, 0x81}},
       {0, "1", 0, plain},
       {2, nullptr, 0, plain},
-      {-1, "1", 10016, plain},
+      {-1, "1", 0, plain},
+      {-2, "1", 10016, plain},
   };
   for (const auto& c : cases) {
     RotCoder coder(1, "7");
