@@ -127,6 +127,15 @@ TEST_F(StoredApplications, AFailureAmongThePluginsUndoesTheWholeErase) {
   EXPECT_TRUE(handler_.EraseApplication(1));
 }
 
+TEST_F(StoredApplications, AFailedRollbackDoesNotHideItsCause) {
+  const auto before = Snapshot();
+  FailNext("DelRec PLUGINS", 10009);
+  FailNext("EndTransaction rollback", 10010);
+  EXPECT_RAISES(handler_.EraseApplication(1), DbDescError, 10009, {"PLUGINS"});
+  databases_.EndTransaction(/*commit=*/false);
+  EXPECT_EQ(Snapshot(), before);
+}
+
 TEST_F(StoredApplications, NeedAnOpenDatabaseWithBothTables) {
   handler_.Close();
   EXPECT_RAISES(handler_.ErasePluginsOf(1), DbDescError, 2011);

@@ -226,7 +226,7 @@ bool VokAppDbHandler::ErasePluginsOf(int32_t appId) {
 void VokAppDbHandler::ErasePluginsOrRaise(int32_t appId) {
   pluginFailure_ = nullptr;
   ErasePluginsOf(appId);
-  if (pluginFailure_) std::rethrow_exception(pluginFailure_);
+  if (pluginFailure_) std::rethrow_exception(std::exchange(pluginFailure_, nullptr));
 }
 
 ApplicationRec VokAppDbHandler::ReadApplicationRow(const RdmTable& table) {
