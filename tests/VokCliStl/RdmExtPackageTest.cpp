@@ -16,6 +16,14 @@ int32_t Call(RdmExtPackage& package, const std::string& function, const std::str
   return package.CallExtFnc(function, input.data(), static_cast<int32_t>(input.size()));
 }
 
+// A function that hands over a block and announces a negative length.
+int32_t VOK_STDCALL NegativeReply(int32_t, const char*, const char*, const void*, void** block,
+                                  int32_t* length) {
+  *block = standin::NewBlock("abc");
+  *length = -3;
+  return kSuccess;
+}
+
 TEST_F(ExternalPackage, IsOpenWhileItLivesAndKeepsTheLastResult) {
   {
     RdmExtPackage package(7, "Probe");
@@ -48,6 +56,10 @@ TEST_F(ExternalPackage, FailsOnlyForTheCodesOfTheClientAndTheServer) {
 
   // A success that announces bytes and gives no block.
   FailNext("CallExtFnc", kSuccess);
+  EXPECT_RAISES(Call(package, "Reverse", "abc"), DbDescError, kInvalidArgument);
+  EXPECT_EQ(ResultOf(package), "10074");
+  // The block goes back to the server all the same; the fixture sees to that.
+  SrvFunctions.pfCallExtFnc = NegativeReply;
   EXPECT_RAISES(Call(package, "Reverse", "abc"), DbDescError, kInvalidArgument);
   EXPECT_EQ(ResultOf(package), "10074");
   EXPECT_RAISES(package.SetResultSize(-1), DbDescError, kOutOfMemory);
