@@ -1,7 +1,9 @@
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "VokUtils/VokExceptSys.h"
+#include "VokUtils/VokUtils/Case.h"
 #include "VokUtils/VokWinUtils.h"
 #include "support/Raises.h"
 
@@ -71,6 +73,39 @@ TEST(LocaleName, ASharedCountryIsAmbiguousOnlyInTheLongForm) {
   std::string country;
   GetLocaleString(LcidFromLocaleName("gb"), LOCALE_SISO3166CTRYNAME, country, /*raise=*/true);
   EXPECT_EQ(country, "GB");
+}
+
+// The system's enumeration hands its callback nothing but the locale, so the list lives here.
+std::vector<LCID> installed;
+
+BOOL CALLBACK ListLocale(char* hexLocale) {
+  installed.push_back(ParseHexLcid(hexLocale));
+  return TRUE;
+}
+
+TEST(LocaleName, AShortNameGivesTheLastLocaleInTheSystemsOrder) {
+  installed.clear();
+  ASSERT_TRUE(EnumSystemLocalesA(ListLocale, LCID_INSTALLED));
+  const struct {
+    const char* name;
+    LCTYPE type;
+    size_t fewestMatches;
+  } cases[] = {{"gb", LOCALE_SISO3166CTRYNAME, 2},
+               {"hu", LOCALE_SISO3166CTRYNAME, 1},
+               {"enu", LOCALE_SABBREVLANGNAME, 1}};
+  for (const auto& c : cases) {
+    LCID last = kNoLocale;
+    size_t matches = 0;
+    for (const LCID locale : installed) {
+      std::string setting;
+      if (GetLocaleString(locale, c.type, setting, /*raise=*/false) != ERROR_SUCCESS) continue;
+      if (ToUpperCopy(setting) != ToUpperCopy(std::string(c.name))) continue;
+      last = locale;
+      ++matches;
+    }
+    EXPECT_GE(matches, c.fewestMatches) << c.name;
+    EXPECT_EQ(LcidFromLocaleName(c.name), last) << c.name;
+  }
 }
 
 TEST(LocaleName, SearchesOfTwoThreadsDoNotMix) {

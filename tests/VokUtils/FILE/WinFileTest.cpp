@@ -4,6 +4,7 @@
 
 #include "VokUtils/FILE/FileTest.h"
 #include "VokUtils/VokExceptSys.h"
+#include "VokUtils/VokUtils/WholeFile.h"
 
 #ifndef _WIN32
 #include <sys/resource.h>
@@ -238,6 +239,7 @@ TEST_F(FileHandle, AShortWriteIsAFailure) {
   const uint32_t error = file.WriteAt("012345", 0, 6, &written, /*raise=*/false);
   const int32_t offset = second.Append("012345", 6);
   const bool copied = CopyFileAs("c", "", "d", kRefuseExisting, /*raise=*/false);
+  const bool saved = SaveFile("012345", "e", /*clearReadOnly=*/false, /*makeDirs=*/false, /*raise=*/false);
   setrlimit(RLIMIT_FSIZE, &usual);
   std::signal(SIGXFSZ, handler);
 
@@ -246,6 +248,7 @@ TEST_F(FileHandle, AShortWriteIsAFailure) {
   EXPECT_EQ(offset, -1);
   EXPECT_FALSE(copied);
   EXPECT_FALSE(dir.Exists("d"));
+  EXPECT_FALSE(saved);
 }
 
 TEST_F(FileHandle, AnAppendDoesNotWrapToTheStartOfAHugeFile) {
