@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "VokUtils/VokExceptBaseArg.h"
 
 constexpr int32_t kCannotReadDefinition = 750;

@@ -115,6 +115,11 @@ TEST_F(Importing, AFaultyDefinitionChangesNothing) {
   EXPECT_RAISES(office("", "<user name='U' enabled='yes' type='00' password=''/>"), DbDescError, 2004);
   EXPECT_RAISES(office("", "<user name='U' enabled='01' type='00'/>"), VokExceptXML, 754, {"password"});
   EXPECT_RAISES(importer_.ImportAppRight(nullptr, true, true), VokExceptXML, 753, {"appright"});
+  {
+    // Not even a plain definition is read under a key that is no key.
+    const ScopedVariable definitionKey("VOK_DEFINITION_KEY", "4058605x");
+    EXPECT_RAISES(Import(Office()), VokExceptBaseArg, 13, {"VOK_DEFINITION_KEY"});
+  }
   const ScopedVariable key("VOK_USER_KEY", "123");
   EXPECT_RAISES(Import(Office()), VokExceptBaseArg, 13, {"VOK_USER_KEY"});
   EXPECT_EQ(Snapshot(), before);

@@ -10,6 +10,7 @@ cp "$2" definition.xml
 expect() {
   local status=0 text
   "$vokhost" "${@:3}" >out 2>errors || status=$?
+  cat out errors >>seen
   if ((status == 0)); then text=$(<out); else text=$(<errors); fi
   # shellcheck disable=SC2053
   [[ $status == "$1" && $text == $2 ]] || { echo "vokhost ${*:3}: status $status: $text"; exit 1; }
@@ -29,6 +30,7 @@ expect 0 '*Exit ?EXIT?'$'\n''Stock ?STOCK?*Stocktaking ?COUNT?' menu store WAREH
 expect 1 '* (code 910)' menu store SHOP
 expect 1 '* (Zsófia) (code 8)' menu store WAREHOUSE Zsófia
 VOK_USER_KEY=secret expect 1 'vokhost: The value is not valid (VOK_USER_KEY) (code 13)' import store definition.xml
+VOK_DEFINITION_KEY=4058605 expect 1 'vokhost: The value is not valid (VOK_DEFINITION_KEY) (code 13)' import store definition.xml
 
 head -c 2000 definition.xml >cut.xml
 expect 1 '* (code 755)' import store cut.xml --delete-after
@@ -37,3 +39,9 @@ expect 0 1 import store empty.xml --no-commands --delete-after
 [[ -e cut.xml && ! -e empty.xml ]]
 expect 0 '*Stocktaking*' menu store WAREHOUSE
 expect 0 '*Exit ?EXIT?' menu store WAREHOUSE Anna
+
+# Neither a password of the definition nor a key, given or built in.
+passwords=$(grep -o 'password="[^"]*"' definition.xml | cut -d'"' -f2)
+for secret in $passwords secret 4058605 57031904; do
+  ! grep -qF -- "$secret" seen || { echo "vokhost printed $secret"; exit 1; }
+done
