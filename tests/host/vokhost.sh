@@ -42,6 +42,6 @@ expect 0 '*Exit ?EXIT?' menu store WAREHOUSE Anna
 
 # Neither a password of the definition nor a key, given or built in.
 passwords=$(grep -o 'password="[^"]*"' definition.xml | cut -d'"' -f2)
-for secret in $passwords secret 4058605 57031904; do
+for secret in $passwords secret 4058605 57031904 40586057; do
   ! grep -qF -- "$secret" seen || { echo "vokhost printed $secret"; exit 1; }
 done
