@@ -127,6 +127,16 @@ TEST_F(OpeningDatabases, ReadsTheSqlInformationFromEitherCatalogue) {
   }
 }
 
+TEST_F(OpeningDatabases, AnOlderCatalogueWithoutTheDatabasesRowDescribesNoField) {
+  standin::Database system = standin::SystemDatabase();
+  standin::EraseNamed(Named(system.records, "tables").fields, "id");
+  RestartServer({system, Depot(), Annex()});
+  Sql("UPDATE SYSDB_FIELDS SET sqltype = 4; DELETE FROM SYSDB_TABLESPACE WHERE name = 'DEPOT'");
+  ASSERT_TRUE(OpenDepot());
+  EXPECT_THAT(map_.Get("DEPOT").GetSqlInfo("PARTS", "ID"), FieldsAre(0, 0, 0, 0));
+  EXPECT_THAT(TakeCalls("FIELDS"), ElementsAre("FindList FIELDS.TSPNAME"));
+}
+
 class DatabaseMap : public DatabaseTest {
  protected:
   DatabaseMap() : DatabaseTest({standin::SystemDatabase(), Depot(), Annex()}) {}

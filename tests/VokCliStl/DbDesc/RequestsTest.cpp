@@ -145,6 +145,17 @@ TEST_F(DbDescRequests, EveryCallRaisesAFailureAndNamesAMissingEntry) {
   }
 }
 
+TEST_F(DbDescRequests, ALockListOfBrokenEntriesIsRefusedAndFreed) {
+  SrvFunctions.pfGetLockList = [](int32_t, int32_t* length, void** block) VOK_STDCALL {
+    *block = standin::NewBlock(std::string(30, '\0'));
+    *length = 30;
+    return kSuccess;
+  };
+  std::vector<LockEntry> locks(1);
+  EXPECT_RAISES(workshop_.GetLockList(locks), DbDescError, kInvalidArgument);
+  EXPECT_EQ(locks.size(), 1u);
+}
+
 TEST_F(DbDescRequests, SuccessWithoutABlockIsRefused) {
   std::string text;
   const std::function<void()> calls[] = {[&] { workshop_.MoveRec(kFirst, "Items"); },
