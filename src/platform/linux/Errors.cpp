@@ -37,6 +37,7 @@ constexpr Message kMessages[] = {
     {ERROR_MR_MID_NOT_FOUND, "The error number has no text."},
     {ERROR_INVALID_FLAGS, "A flag is not valid."},
     {ERROR_INVALID_WINDOW_HANDLE, "There is no such window."},
+    {ERROR_RESOURCE_DATA_NOT_FOUND, "The module has no resources."},
     {ERROR_RESOURCE_NAME_NOT_FOUND, "The module has no such resource."},
 };
 

@@ -73,7 +73,9 @@ FARPROC GetProcAddress(HMODULE module, const char* name) {
 
 int LoadStringA(HMODULE module, UINT number, char* buffer, int size) {
   const auto* entry = static_cast<const StringResource*>(FindSymbol(module, "VokStringTable"));
-  for (; entry != nullptr && entry->text != nullptr; ++entry) {
+  // A shared object carries no other resources, so one without a table is a module without resources.
+  if (entry == nullptr) return FailWith<int>(ERROR_RESOURCE_DATA_NOT_FOUND);
+  for (; entry->text != nullptr; ++entry) {
     if (entry->number == number) return std::min(std::snprintf(buffer, size, "%s", entry->text), size - 1);
   }
   return FailWith<int>(ERROR_RESOURCE_NAME_NOT_FOUND);

@@ -20,7 +20,9 @@ inline DWORD GetVersion() { return 0x0106; }
 // An ELF name cannot hold '@', so "_SrvFindRec@20" is looked up as "_SrvFindRec_20".
 FARPROC GetProcAddress(HMODULE module, const char* name);
 
-// A module's string table is its export VokStringTable: an array of these, ended by a null text.
+// A module's string table is its export VokStringTable: an array of these, ended by a null text. A module
+// without one fails as one without resources does (ERROR_RESOURCE_DATA_NOT_FOUND), and a number that the
+// table lacks with ERROR_RESOURCE_NAME_NOT_FOUND.
 struct StringResource {
   UINT number;
   const char* text;
