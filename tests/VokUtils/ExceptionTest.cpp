@@ -1,3 +1,6 @@
+#include "VokUtils/VoMap.h"
+#include "VokUtils/VokExceptDateTime.h"
+#include "VokUtils/VokExceptMenu.h"
 #include "VokUtils/VokExceptSys.h"
 #include "VokUtils/VokWinUtils.h"
 #include "support/Raises.h"
@@ -62,6 +65,28 @@ TEST(Exception, NamesItsSourceFileRelativeToTheTree) {
     EXPECT_EQ(error.Location().file, "VokUtils/VokWinUtils/Messages.cpp");
     EXPECT_EQ(error.Location().function, "NULL");
     EXPECT_GT(error.Location().line, 0);
+  }
+}
+
+TEST(Exception, EachClassNumbersTheResourcesOfItsOwnCodes) {
+  const struct {
+    const VokExceptBase& error;
+    uint16_t resource;
+    bool isError;
+  } cases[] = {
+      {VokExceptBaseArg(249, {}), 20249, false},
+      {VoVectorExcept(), 20017, false},
+      {VoMapExcept(), 20008, true},
+      {VokExceptDateTime(651, {}), 20651, false},
+      {VokExceptDateTime(300, {}), 20300, false},
+      {VokExceptDateTime(10, {}), 0, true},
+      {VokExceptMenu(999, {}), 20999, false},
+      {VokExceptMenu(8, {}), 0, true},
+      {VokExceptSys(ERROR_FILE_NOT_FOUND, {}, {}), 20002, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.error.ResourceId(), c.resource) << c.error.GetErrCode();
+    EXPECT_EQ(c.error.IsError(), c.isError) << c.error.GetErrCode();
   }
 }
 

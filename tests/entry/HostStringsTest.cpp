@@ -1,16 +1,10 @@
 #include "VokCliStl/DbDescError.h"
+#include "VokUtils/FILE/VokFileExcept.h"
 #include "VokUtils/VokExceptSys.h"
 #include "VokUtils/VokWinUtils.h"
 #include "support/Raises.h"
 
 namespace {
-
-class RangedError : public VokExceptBase {
- public:
-  using VokExceptBase::VokExceptBase;
-  CodeRange OwnCodeRange() const override { return {700, 749}; }
-  uint16_t OwnResourceBase() const override { return 20700; }
-};
 
 TEST(HostStrings, ACodeFindsItsTextOrAFallBack) {
   const struct {
@@ -22,8 +16,8 @@ TEST(HostStrings, ACodeFindsItsTextOrAFallBack) {
       {800, 0, "Unknown code"}, {-1, 0, "Unknown code"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(RangedError(c.code).ResourceId(), c.resource);
-    EXPECT_STREQ(RangedError(c.code).what(), c.message) << c.code;
+    EXPECT_EQ(VokFileExcept(c.code, {}).ResourceId(), c.resource);
+    EXPECT_STREQ(VokFileExcept(c.code, {}).what(), c.message) << c.code;
   }
   EXPECT_STREQ(VokExceptBaseArg(8, StrVector(42)).what(), "No entry 42");
   EXPECT_STREQ(VokExceptBase(8, "Given", {}).what(), "Given");
