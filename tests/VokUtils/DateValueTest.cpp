@@ -2,6 +2,7 @@
 #include "VokUtils/VokExceptDateTime.h"
 #include "VokUtils/VokExceptSys.h"
 #include "support/Raises.h"
+#include "support/ScopedVariable.h"
 #include "support/Zone.h"
 
 namespace {
@@ -173,6 +174,8 @@ TEST(DateText, ParsesByPosition) {
 TEST(DateText, FormatsAlikeOnEveryPlatform) {
   EXPECT_EQ(FormatDateTimeValue(At(20201231'130405), "%Y.%m.%d %H:%M:%S %a %b %j %%F"),
             "2020.12.31 13:04:05 Thu Dec 366 %F");
+  EXPECT_EQ(FormatDateTimeValue(At(20201231'130405), std::string("%H%%")), "13%");
+  EXPECT_EQ(FormatDateTimeValue(At(20201231'130405), static_cast<const char*>(nullptr)), "");
   EXPECT_EQ(FormatDateValue(On(19000101), "%Y %A"), "1900 Monday");
   EXPECT_EQ(FormatDate(2021, 2, 29, "%m.%d"), "02.29");
   EXPECT_EQ(FormatDate(2021, 13, 1, "%B"), "");
@@ -256,6 +259,27 @@ TEST(DateZones, TheBiasComesFromTheGivenRecord) {
   UtcToLocal(out, {}, india);
   EXPECT_TRUE(IsNullDateTime(out));
 }
+
+// Only here can a test change the machine's rules, which are read anew for every conversion.
+#ifndef _WIN32
+// Stored times were converted by this rule too: a period that ends before it starts holds no time.
+TEST(DateZones, ASouthernZoneGetsOnlyItsBias) {
+  const ScopedVariable tz("TZ", "AEST-10AEDT,M10.1.0,M4.1.0/3");
+  DateTimeValue start, end;
+  ASSERT_TRUE(DaylightPeriod(2021, start, end));
+  EXPECT_EQ(Number(start), 20211003'020000);
+  EXPECT_EQ(Number(end), 20210404'030000);
+
+  const ZoneBiasCache sydney = {-600, -60, true};
+  for (const int64_t summer : {20210115'120000, 20211231'235959}) {
+    DateTimeValue out;
+    LocalToUtc(out, At(summer), sydney);
+    EXPECT_EQ(Number(out), summer - 100000);
+    UtcToLocal(out, out, sydney);
+    EXPECT_EQ(Number(out), summer);
+  }
+}
+#endif
 
 using DateZonesInCentralEurope = InCentralEurope;
 

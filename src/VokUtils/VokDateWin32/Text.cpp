@@ -109,6 +109,10 @@ std::string FormatDateTimeValue(DateTimeValue value, const std::string& format) 
   return DateTimeValueToTm(value, parts) ? FormatTm(parts, format) : "";
 }
 
+std::string FormatDateTimeValue(DateTimeValue value, const char* format) {
+  return format != nullptr ? FormatDateTimeValue(value, std::string(format)) : "";
+}
+
 std::string FormatComponents(int16_t year, int16_t month, int16_t day, int16_t hour, int16_t minute,
                              int16_t second, const std::string& format) {
   std::tm parts;

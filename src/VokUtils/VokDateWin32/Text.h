@@ -26,6 +26,8 @@ std::string FormatTm(const std::tm& parts, const std::string& format);
 // "" for what cannot become a broken-down time.
 std::string FormatDateValue(DateValue value, const std::string& format);
 std::string FormatDateTimeValue(DateTimeValue value, const std::string& format);
+// A null format gives "".
+std::string FormatDateTimeValue(DateTimeValue value, const char* format);
 std::string FormatComponents(int16_t year, int16_t month, int16_t day, int16_t hour, int16_t minute,
                              int16_t second, const std::string& format);
 std::string FormatDate(int16_t year, int16_t month, int16_t day, const std::string& format);
