@@ -34,9 +34,10 @@ void AppendUsers(voString& text, const std::vector<std::string>& paths) {
   std::minstd_rand random;
   text += "<rights>";
   for (int i = 0; i < kUsers + kRoles; ++i) {
-    text.AppendFormat("<user name='Name%d' enabled='01' type='0%d' password='word%d'>\n", i, i >= kUsers, i);
+    const bool isRole = i >= kUsers;
+    text.AppendFormat("<user name='Name%d' enabled='01' type='0%d' password='word%d'>\n", i, isRole, i);
     std::set<size_t> rights;
-    while (rights.size() < kRightsEach) rights.insert(random() % paths.size());
+    while (isRole && rights.size() < kRightsEach) rights.insert(random() % paths.size());
     for (const size_t right : rights) text.AppendFormat("<right name='%s'/>\n", paths[right].c_str());
     text += "</user>";
   }
