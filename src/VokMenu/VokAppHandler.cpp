@@ -45,14 +45,8 @@ ApplicationRec* VokAppHandler::AddApplication(const ApplicationRec& application,
   if (ApplicationById(application.id, /*raise=*/false) != nullptr) {
     return Fail(kApplicationHeld, application.shortName, raise);
   }
-  ApplicationRec* held = HoldRecord(applications_, application.id, application);
-  try {
-    ClaimShortName(held);
-  } catch (...) {
-    TakeApplication(application.id);
-    throw;
-  }
-  return held;
+  return HoldAndFile(applications_, application.id, application,
+                     [this](ApplicationRec* held) { ClaimShortName(held); });
 }
 
 ApplicationRec* VokAppHandler::UpdateApplication(const ApplicationRec& application, bool raise) {
@@ -145,14 +139,8 @@ PluginRec* VokAppHandler::PluginById(int32_t id, bool raise) const {
 
 PluginRec* VokAppHandler::AddPlugin(const PluginRec& plugin, bool raise) {
   if (PluginById(plugin.id, /*raise=*/false) != nullptr) return Fail(kPluginHeld, plugin.shortName, raise);
-  PluginRec* held = HoldRecord(plugins_, plugin.id, plugin);
-  try {
-    byApplication_.File(plugin.appId, plugin.id, held);
-  } catch (...) {
-    TakePlugin(plugin.id);
-    throw;
-  }
-  return held;
+  return HoldAndFile(plugins_, plugin.id, plugin,
+                     [&](PluginRec* held) { byApplication_.File(plugin.appId, plugin.id, held); });
 }
 
 PluginRec* VokAppHandler::UpdatePlugin(const PluginRec& plugin, bool raise) {

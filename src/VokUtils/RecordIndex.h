@@ -31,6 +31,28 @@ std::unique_ptr<Record> TakeRecord(RecordsById<Record>& records, int32_t id) {
   return node ? std::move(node.mapped()) : nullptr;
 }
 
+// Holds a copy under an id that is still free and gives it to `file`, which enters it in the model's indexes.
+// Should that raise, `withdraw` takes the copy out of the indexes it reached and drops it, and the failure
+// goes on. Without `withdraw`, the copy is only dropped: for a copy filed in one index at most, which a
+// failed filing leaves as it was.
+template <class Record, class File, class Withdraw>
+Record* HoldAndFile(RecordsById<Record>& records, int32_t id, const Record& record, File file,
+                    Withdraw withdraw) {
+  Record* held = HoldRecord(records, id, record);
+  try {
+    file(held);
+  } catch (...) {
+    withdraw();
+    throw;
+  }
+  return held;
+}
+
+template <class Record, class File>
+Record* HoldAndFile(RecordsById<Record>& records, int32_t id, const Record& record, File file) {
+  return HoldAndFile(records, id, record, file, [&records, id] { TakeRecord(records, id); });
+}
+
 // A further way to the records of a model: each stands under one key, in the order of filing. It owns none of
 // them. Callers may change a held record at any time, so the index never reads one: it remembers the key and
 // the id that each was filed with.

@@ -1,5 +1,7 @@
 #include <climits>
+#include <stdexcept>
 
+#include "VokUtils/RecordIndex.h"
 #include "VokUtils/StrVector.h"
 #include "VokUtils/VoMap.h"
 #include "support/Raises.h"
@@ -45,6 +47,28 @@ TEST(VoMap, NeitherInsertsOnLookUpNorOverwritesOnInsert) {
   EXPECT_TRUE(map.Insert("a", 1));
   EXPECT_FALSE(map.Insert("a", 2));
   EXPECT_EQ(map["a"], 1);
+}
+
+// A filing that fails part way must leave neither the copy nor the entries it made.
+TEST(HoldAndFile, AFailedFilingTakesTheCopyBackOut) {
+  RecordsById<int> records;
+  RecordIndex<int, int> index;
+  const auto fileThenFail = [&](int* held) {
+    index.File(1, 7, held);
+    throw std::runtime_error("full");
+  };
+  const auto withdraw = [&] { index.Unlink(TakeRecord(records, 7).get()); };
+  EXPECT_THROW(HoldAndFile(records, 7, 70, fileThenFail, withdraw), std::runtime_error);
+  EXPECT_TRUE(records.empty());
+  EXPECT_FALSE(index.Contains(1));
+  EXPECT_THROW(HoldAndFile(records, 7, 70, [](int*) { throw std::runtime_error("full"); }),
+               std::runtime_error);
+  EXPECT_TRUE(records.empty());
+
+  int* held = HoldAndFile(records, 7, 70, [&](int* record) { index.File(1, 7, record); });
+  EXPECT_EQ(held, records.at(7).get());
+  EXPECT_EQ(*held, 70);
+  EXPECT_EQ(index.First(1), held);
 }
 
 }  // namespace

@@ -24,16 +24,12 @@ CommandRec* MenuItemHandler::AddItem(const CommandRec& item, bool raise) {
     if (raise) throw VokExceptMenu(kCommandHeld, ThrowLocation::Here(), StrVector(item.displayPart));
     return nullptr;
   }
-  CommandRec* held = HoldRecord(items_, item.id, item);
-  try {
+  const auto file = [&](CommandRec* held) {
     order_.File({}, item.id, held);
     byParent_.File(item.parentId, item.id, held);
     byShortName_.File(item.displayPart, item.id, held);
-  } catch (...) {
-    WithdrawItem(item.id);
-    throw;
-  }
-  return held;
+  };
+  return HoldAndFile(items_, item.id, item, file, [&] { WithdrawItem(item.id); });
 }
 
 bool MenuItemHandler::UpdateItem(const CommandRec& item, bool raise) {

@@ -21,14 +21,8 @@ ParameterRec* MenuItemHandler::AddParameter(const ParameterRec& parameter, bool 
     if (raise) throw VokExceptMenu(kParameterHeld, ThrowLocation::Here(), StrVector(parameter.name));
     return nullptr;
   }
-  ParameterRec* held = HoldRecord(parameters_, parameter.id, parameter);
-  try {
-    byCommand_.File(parameter.commandId, parameter.id, held);
-  } catch (...) {
-    TakeParameter(parameter.id);
-    throw;
-  }
-  return held;
+  return HoldAndFile(parameters_, parameter.id, parameter,
+                     [&](ParameterRec* held) { byCommand_.File(parameter.commandId, parameter.id, held); });
 }
 
 bool MenuItemHandler::UpdateParameter(const ParameterRec& parameter, bool raise) {
