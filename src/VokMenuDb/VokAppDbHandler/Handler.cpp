@@ -31,6 +31,16 @@ bool DeleteRow(RdmTable& table, const std::string& idField, int32_t id) {
   return table.DelRec(/*raise=*/false);
 }
 
+// Writes a copy of the record under the table's next id as a new row, and gives that copy.
+template <class Record>
+Record InsertUnderNextId(RdmTable& table, const Record& record, void (*writeRow)(const Record&, RdmTable&)) {
+  Record row = record;
+  row.id = table.GetNextId();
+  writeRow(row, table);
+  table.NewRec();
+  return row;
+}
+
 template <class Records>
 std::vector<int32_t> IdsOf(const Records& records) {
   const auto ids = std::views::keys(records);
@@ -145,10 +155,8 @@ void VokAppDbHandler::LoadPlugins(int32_t appId) {
 
 ApplicationRec* VokAppDbHandler::SaveNewApplication(const ApplicationRec& application) {
   RdmTable& table = ApplicationTable();
-  ApplicationRec row = application;
-  row.id = table.GetNextId();
-  WriteApplicationRow(row, table);
-  table.NewRec();
+  InsertUnderNextId(table, application, WriteApplicationRow);
+  // An application enters the model as its row reads back; a plugin, as it was written.
   return AddApplication(ReadApplicationRow(table), /*raise=*/true);
 }
 
@@ -159,12 +167,7 @@ ApplicationRec* VokAppDbHandler::SaveApplication(const ApplicationRec& applicati
 }
 
 PluginRec* VokAppDbHandler::SaveNewPlugin(const PluginRec& plugin) {
-  RdmTable& table = PluginTable();
-  PluginRec row = plugin;
-  row.id = table.GetNextId();
-  WritePluginRow(row, table);
-  table.NewRec();
-  return AddPlugin(row, /*raise=*/true);
+  return AddPlugin(InsertUnderNextId(PluginTable(), plugin, WritePluginRow), /*raise=*/true);
 }
 
 PluginRec* VokAppDbHandler::SavePlugin(const PluginRec& plugin) {
