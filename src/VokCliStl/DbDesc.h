@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <source_location>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -193,6 +195,10 @@ class DbDesc {
   std::string GetFieldText(const std::string& record, const std::string& field) const;
   void GetFieldTexts(const std::string& record, const std::vector<std::string>& fields,
                      std::vector<std::string>& texts) const;
+  // GetFieldText into `text`, which is left as it is when it holds that text already.
+  void ReadFieldText(int32_t fieldNo, std::string& text) const;
+  // The number that GetFieldText spells for an integer field; nothing for a field of another type.
+  std::optional<int64_t> GetFieldInteger(int32_t fieldNo) const;
   // False for a type without a text form, and without an image. A text that is too long raises
   // kInvalidLength.
   bool SetFieldText(const std::string& text, int32_t fieldNo);
@@ -441,7 +447,12 @@ class DbDesc {
   FieldEntry CurrentEntry(int32_t fieldNo) const;
   // The field's place in a block of its record type's layout, for a raw copy.
   std::pair<int32_t, int32_t> OffsetAndLength(int32_t fieldNo) const;
+  // Where the field lies in the image of its record type.
+  const uint8_t* InCurrentImage(const FieldEntry& field) const;
   static bool ValueToText(const void* bytes, std::string& text, const FieldEntry& field);
+  // The text of a character field, and the value of an integer one, as ValueToText reads them.
+  static std::string_view CharText(const void* bytes, const FieldEntry& field);
+  static std::optional<int64_t> IntegerValue(const void* bytes, const FieldEntry& field);
   bool TextToValue(void* bytes, const std::string& text, const FieldEntry& field, int32_t fieldNo) const;
   // TextToField for a field of the record that starts at `image`.
   bool TextToRecord(uint8_t* image, const std::string& text, int32_t fieldNo) const;

@@ -86,15 +86,27 @@ DbDescError RdmFld::Error(int32_t code, std::source_location where) const {
 
 const std::string& RdmFld::Text() const {
   if (entry_.IsGroupOrCompoundKey()) throw Error(kWrongFieldType);
-  if (detached_) return text_;
   // A value that has not changed stays where GetCStr pointed.
-  if (std::string text = database_->GetFieldText(number_); text != text_) text_ = std::move(text);
+  if (!detached_) {
+    database_->ReadFieldText(number_, text_);
+  } else if (unspelled_) {
+    text_ = std::to_string(*unspelled_);
+  }
+  unspelled_.reset();
   return text_;
 }
 
 int32_t RdmFld::GetLong() const {
   if (IsText(entry_)) throw Error(kWrongFieldType);
-  return entry_.type == kTypeChar ? static_cast<int8_t>(GetChar()) : Atol(Text());
+  if (entry_.type == kTypeChar) return static_cast<int8_t>(GetChar());
+  // Atol of an integer's text gives its low 32 bits, and so does the cast.
+  if (!detached_ && !entry_.IsGroupOrCompoundKey()) {
+    if (const std::optional<int64_t> value = database_->GetFieldInteger(number_)) {
+      unspelled_ = value;
+      return static_cast<int32_t>(*value);
+    }
+  }
+  return Atol(Text());
 }
 
 double RdmFld::GetDouble() const {
@@ -104,6 +116,7 @@ double RdmFld::GetDouble() const {
 RdmFld& RdmFld::SetString(const std::string& text) {
   if (!detached_) database_->SetFieldText(text, number_);
   text_ = text;
+  unspelled_.reset();
   return *this;
 }
 

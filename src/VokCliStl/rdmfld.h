@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <source_location>
 #include <string>
 
@@ -106,6 +107,8 @@ class RdmFld {
   SqlFieldInfo sql_;
   bool detached_ = true;
   mutable std::string text_;
+  // An integer read past the text, which text_ takes on when it is next asked for.
+  mutable std::optional<int64_t> unspelled_;
 };
 
 // Works on a copy of the other field, because reading a bound field changes the value that Detach leaves it.

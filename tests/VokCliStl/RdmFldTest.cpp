@@ -127,6 +127,26 @@ TEST_F(BoundField, ReadsAndWritesTheImage) {
   EXPECT_RAISES(RdmFld(RdmTable(), "ID", /*detached=*/true), DbDescError, kNoDatabase);
 }
 
+// Every integer type reads as its text does, and GetLong keeps the low 32 bits of what does not fit.
+TEST_F(BoundField, ReadsIntegersAsTheirTexts) {
+  const struct {
+    const char* field;
+    const char* text;
+    int32_t value;
+  } cases[] = {
+      {"LONG", "-2147483648", INT32_MIN}, {"INT", "2147483647", INT32_MAX},
+      {"SHORT", "-32768", -32768},        {"ULONG", "4294967295", -1},
+      {"USHORT", "65535", 65535},         {"ADDRESS", "4000000000", -294967296},
+  };
+  for (const auto& [field, text, value] : cases) {
+    SCOPED_TRACE(field);
+    const RdmFld bound = Kind(field).SetString(text);
+    EXPECT_EQ(bound.GetLong(), value);
+    EXPECT_EQ(bound.GetString(), text);
+  }
+  EXPECT_EQ(Kind("DOUBLE").SetString("-7.75").GetLong(), -7);
+}
+
 TEST_F(BoundField, KeepsItsTextInPlaceWhileTheValueStays) {
   RdmFld text = Kind("TEXT").SetString("longer than fifteen");
   RdmFld number = Kind("DOUBLE").SetDouble(1e20);
@@ -146,6 +166,13 @@ TEST_F(BoundField, DetachesWithTheValueThatItLastReadOrWrote) {
   text.SetString("own");
   EXPECT_EQ(Kind("TEXT").GetString(), "other");
   EXPECT_FALSE(text.NoCurrentRecord());
+
+  RdmFld number = Kind("ULONG").SetString("1");
+  EXPECT_EQ(Kind("ULONG").SetString("4000000000").GetString(), "4000000000");
+  EXPECT_EQ(number.GetLong(), -294967296);
+  Kind("ULONG").SetString("2");
+  number.Detach();
+  EXPECT_EQ(number.GetString(), "4000000000");
 }
 
 TEST_F(BoundField, ModifiesItsRecord) {

@@ -13,11 +13,8 @@
 namespace {
 
 template <class Signed>
-void IntegerToText(const void* bytes, std::string& text, bool isUnsigned) {
-  const int64_t value =
-      isUnsigned ? int64_t{LoadValue<std::make_unsigned_t<Signed>>(bytes)} : LoadValue<Signed>(bytes);
-  char digits[16];
-  text.append(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr - digits);
+int64_t LoadInteger(const void* bytes, bool isUnsigned) {
+  return isUnsigned ? int64_t{LoadValue<std::make_unsigned_t<Signed>>(bytes)} : LoadValue<Signed>(bytes);
 }
 
 std::optional<char> ParseChar(std::string_view text) {
@@ -57,22 +54,35 @@ bool DbDesc::ValueToText(const void* bytes, std::string& text, const FieldEntry&
     case kTypeFloat:
       text = ToString(double{LoadValue<float>(bytes)}, kAllDigits);
       return true;
-    case kTypeChar: {
-      const std::string_view all(static_cast<const char*>(bytes), field.length);
-      const bool isByte = field.length == 1 && field.IsUnsigned();
-      text.append(isByte ? all : all.substr(0, all.find('\0')));
+    case kTypeChar:
+      text.append(CharText(bytes, field));
       return true;
-    }
+    default:
+      if (const std::optional<int64_t> value = IntegerValue(bytes, field)) {
+        char digits[16];
+        text.append(digits, std::to_chars(std::begin(digits), std::end(digits), *value).ptr - digits);
+        return true;
+      }
+      return false;
+  }
+}
+
+std::string_view DbDesc::CharText(const void* bytes, const FieldEntry& field) {
+  const std::string_view all(static_cast<const char*>(bytes), field.length);
+  const bool isByte = field.length == 1 && field.IsUnsigned();
+  return isByte ? all : all.substr(0, all.find('\0'));
+}
+
+std::optional<int64_t> DbDesc::IntegerValue(const void* bytes, const FieldEntry& field) {
+  switch (field.type) {
     case kTypeAddress:
     case kTypeInt:
     case kTypeLong:
-      IntegerToText<int32_t>(bytes, text, field.IsUnsigned() || field.type == kTypeAddress);
-      return true;
+      return LoadInteger<int32_t>(bytes, field.IsUnsigned() || field.type == kTypeAddress);
     case kTypeShort:
-      IntegerToText<int16_t>(bytes, text, field.IsUnsigned());
-      return true;
+      return LoadInteger<int16_t>(bytes, field.IsUnsigned());
     default:
-      return false;
+      return std::nullopt;
   }
 }
 

@@ -78,11 +78,32 @@ void DbDesc::PutFieldBytes(void* image, const void* source, const std::string& r
   PutFieldBytes(image, source, FindFieldNo(record, field));
 }
 
+const uint8_t* DbDesc::InCurrentImage(const FieldEntry& field) const {
+  return types_[field.recordIndex].image.data() + OffsetInImage(Dictionary(), field);
+}
+
 std::string DbDesc::GetFieldText(int32_t fieldNo) const {
   const FieldEntry field = CurrentEntry(fieldNo);
   std::string text;
-  ValueToText(types_[field.recordIndex].image.data() + OffsetInImage(Dictionary(), field), text, field);
+  ValueToText(InCurrentImage(field), text, field);
   return text;
+}
+
+void DbDesc::ReadFieldText(int32_t fieldNo, std::string& text) const {
+  const FieldEntry field = CurrentEntry(fieldNo);
+  if (field.type == kTypeChar) {
+    if (const std::string_view value = CharText(InCurrentImage(field), field); value != text)
+      text.assign(value);
+    return;
+  }
+  std::string value;
+  ValueToText(InCurrentImage(field), value, field);
+  if (value != text) text = std::move(value);
+}
+
+std::optional<int64_t> DbDesc::GetFieldInteger(int32_t fieldNo) const {
+  const FieldEntry field = CurrentEntry(fieldNo);
+  return IntegerValue(InCurrentImage(field), field);
 }
 
 std::string DbDesc::GetFieldText(const std::string& record, const std::string& field) const {

@@ -21,12 +21,13 @@ std::span<const uint8_t> WholeRecords(const RecordList& list, const void* bytes,
 // outlives the copy.
 void ReplaceTail(std::vector<uint8_t>& block, size_t kept, std::span<const uint8_t> records) {
   const size_t size = kept + records.size();
-  std::vector<uint8_t> outgrown;
   if (size > block.capacity()) {
     std::vector<uint8_t> larger;
     larger.reserve(std::max(size, 2 * kept));
     larger.assign(block.begin(), block.begin() + static_cast<ptrdiff_t>(kept));
-    outgrown = std::exchange(block, std::move(larger));
+    larger.insert(larger.end(), records.begin(), records.end());
+    block = std::move(larger);
+    return;
   }
   block.resize(std::max(size, block.size()));
   if (!records.empty()) std::memmove(block.data() + kept, records.data(), records.size());

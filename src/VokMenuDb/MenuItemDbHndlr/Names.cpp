@@ -47,9 +47,18 @@ bool MenuItemDbHandler::ReadLanguageNames(std::map<int32_t, std::string>& names,
   const RdmFld& nameField = table.Field(isDefault ? "CMD_NAME" : "CMN_NAME");
   // SetLanguage stores the language, and then gives the commands the names read here.
   const bool isSelected = language == GetLanguage();
+  // The rows come mostly in the order of the ids, so the item after the last one found is tried first.
+  const RecordsById<CommandRec>& items = Items();
+  auto next = items.begin();
+  const auto isHeld = [&](int32_t id) {
+    auto item = next != items.end() && next->first == id ? next : items.find(id);
+    if (item == items.end()) return false;
+    next = ++item;
+    return true;
+  };
   const auto add = [&] {
     const int32_t id = idField.GetLong();
-    if (!HasItem(id)) return;
+    if (!isHeld(id)) return;
     const size_t known = names.size();
     const auto entry = names.try_emplace(names.end(), id, nameField.GetString());
     if (isSelected && names.size() > known) stored_.NoteName(id, entry->second, language);

@@ -51,8 +51,12 @@ void MenuItemHandler::SetLanguage(const std::string& language) {
   StoreLanguage(language);
   std::map<int32_t, std::string> names;
   if (!ReadLanguageNames(names, language)) return;
+  // Both are in the order of the ids: one walk through the items finds them all.
+  auto item = items_.begin();
   for (auto& [id, name] : names) {
-    if (CommandRec* item = GetItem(id, /*raise=*/false)) item->name = std::move(name);
+    while (item != items_.end() && item->first < id) ++item;
+    if (item == items_.end()) return;
+    if (item->first == id) item->second->name = std::move(name);
   }
 }
 

@@ -150,6 +150,16 @@ TEST_F(MenuOpeningTest, KeepsItsOwnDescriptionWhenGivenItAgain) {
   EXPECT_TRUE(menu_.LoadMenu() && menu_.HasItem(kOther));
 }
 
+// Rows behind those of higher ids, and one of a command that the menu does not hold.
+TEST_F(MenuOpeningTest, ReadsNamesInAnyOrderOfTheRows) {
+  Sql("INSERT INTO APPRIGHT_COMMANDNAMES (NYV_ID, APP_ID, CMN_CMD_ID, CMN_NAME) VALUES ('DE',1,50,'Keins'), "
+      "('DE',1,1,'Datei'), ('DE',1,6,'Hilfe')");
+  std::map<int32_t, std::string> byId;
+  EXPECT_TRUE(menu_.ReadLanguageNames(byId, "DE"));
+  EXPECT_THAT(byId, ElementsAre(Pair(kFile, "Datei"), Pair(kOpen, "Offnen"), Pair(kSave, "Sichern"),
+                                Pair(kHelp, "Hilfe")));
+}
+
 TEST_F(MenuOpeningTest, ReadsTheNamesOfTheHeldCommands) {
   std::map<int32_t, std::string> byId = {{kOpen, "kept"}};
   EXPECT_TRUE(menu_.ReadLanguageNames(byId, "DE"));

@@ -88,7 +88,7 @@ TEST_F(MenuModelAsAWhole, ALanguageRenamesTheCommandsThatItHasNamesFor) {
   subclass.AssignModel(menu_);
   for (const bool found : {false, true}) {
     EXPECT_CALL(subclass, ReadLanguageNames(IsEmpty(), "DE")).WillOnce([&](Names& names, const std::string&) {
-      names = {{1, "Datei"}, {9, "Nichts"}};
+      names = {{0, "Keins"}, {1, "Datei"}, {9, "Nichts"}};
       return found;
     });
     subclass.SetLanguage("DE");
