@@ -33,6 +33,19 @@ HMODULE Program() {
   return program;
 }
 
+// A handle is a module when the loader lists it among the objects that it has loaded: nothing is read
+// through any other pointer.
+bool IsModule(HMODULE module) {
+  if (module == nullptr) return true;  // The program.
+  const link_map* entry = nullptr;
+  if (dlinfo(Program(), RTLD_DI_LINKMAP, static_cast<void*>(&entry)) != 0) return false;
+  while (entry->l_prev != nullptr) entry = entry->l_prev;
+  for (; entry != nullptr; entry = entry->l_next) {
+    if (static_cast<const void*>(entry) == static_cast<const void*>(module)) return true;
+  }
+  return false;
+}
+
 void* FindSymbol(HMODULE module, const char* name) {
   return dlsym(module != nullptr ? module : Program(), name);
 }
@@ -42,6 +55,7 @@ void* FindSymbol(HMODULE module, const char* name) {
 HMODULE LoadLibraryA(const char* name) { return OpenModule(name, 0); }
 
 BOOL FreeLibrary(HMODULE module) {
+  if (!IsModule(module)) return FailWith(ERROR_MOD_NOT_FOUND);
   return module != nullptr && dlclose(module) == 0 ? TRUE : FailWith(ERROR_INVALID_HANDLE);
 }
 
@@ -53,6 +67,7 @@ HMODULE GetModuleHandleA(const char* name) {
 }
 
 DWORD GetModuleFileNameA(HMODULE module, char* buffer, DWORD size) {
+  if (!IsModule(module)) return FailWith<DWORD>(ERROR_MOD_NOT_FOUND);  // The buffer stays as it was.
   std::string path = ProgramPath();
   if (module != nullptr && module != Program()) {
     const link_map* loaded = nullptr;
@@ -65,6 +80,7 @@ DWORD GetModuleFileNameA(HMODULE module, char* buffer, DWORD size) {
 }
 
 FARPROC GetProcAddress(HMODULE module, const char* name) {
+  if (!IsModule(module)) return FailWith<FARPROC>(ERROR_MOD_NOT_FOUND);
   std::string symbol = name;
   std::ranges::replace(symbol, '@', '_');
   void* address = FindSymbol(module, symbol.c_str());
@@ -72,11 +88,17 @@ FARPROC GetProcAddress(HMODULE module, const char* name) {
 }
 
 int LoadStringA(HMODULE module, UINT number, char* buffer, int size) {
+  const auto fail = [&](DWORD error) {
+    if (size > 0) buffer[0] = '\0';
+    return FailWith<int>(error);
+  };
+  // A shared object carries no other resources, so one without a table is a module without resources; so is
+  // a handle that is no module.
+  if (!IsModule(module)) return fail(ERROR_RESOURCE_DATA_NOT_FOUND);
   const auto* entry = static_cast<const StringResource*>(FindSymbol(module, "VokStringTable"));
-  // A shared object carries no other resources, so one without a table is a module without resources.
-  if (entry == nullptr) return FailWith<int>(ERROR_RESOURCE_DATA_NOT_FOUND);
+  if (entry == nullptr) return fail(ERROR_RESOURCE_DATA_NOT_FOUND);
   for (; entry->text != nullptr; ++entry) {
     if (entry->number == number) return std::min(std::snprintf(buffer, size, "%s", entry->text), size - 1);
   }
-  return FailWith<int>(ERROR_RESOURCE_NAME_NOT_FOUND);
+  return fail(ERROR_RESOURCE_NAME_NOT_FOUND);
 }

@@ -3,7 +3,8 @@
 #include "platform/linux/Types.h"
 
 // A module is a shared object, where "x.dll" stands for "x.so", or the program itself, which the null handle
-// stands for too.
+// stands for too. A handle that is no module fails with ERROR_MOD_NOT_FOUND, in LoadStringA with
+// ERROR_RESOURCE_DATA_NOT_FOUND.
 using HMODULE = struct LoadedModule*;
 using FARPROC = void (*)();
 
@@ -22,7 +23,7 @@ FARPROC GetProcAddress(HMODULE module, const char* name);
 
 // A module's string table is its export VokStringTable: an array of these, ended by a null text. A module
 // without one fails as one without resources does (ERROR_RESOURCE_DATA_NOT_FOUND), and a number that the
-// table lacks with ERROR_RESOURCE_NAME_NOT_FOUND.
+// table lacks with ERROR_RESOURCE_NAME_NOT_FOUND. A failure leaves an empty text.
 struct StringResource {
   UINT number;
   const char* text;
