@@ -209,6 +209,24 @@ TEST_F(DbStructTest, ReplacesItsFileAndReadsItAgain) {
   EXPECT_EQ(database.GetFieldText("Items", "Id"), "0");
 }
 
+TEST_F(DbStructTest, AFileOfAnUnsoundImageIsReportedAndChangesNothing) {
+  const ScratchDir dir;
+  const std::string sound = WorkshopImage();
+  const std::string path = dir.Write("SHORT.dbd", sound.substr(0, kNames));
+  const std::string before = Serialized(workshop_);
+  EXPECT_EQ(workshop_.InitFromFile(path, "Short", 9), kInvalidArgument);
+  EXPECT_EQ(Serialized(workshop_), before);
+  EXPECT_EQ(workshop_.GetName(), "WORKSHOP");
+  EXPECT_EQ(workshop_.GetDbId(), kWorkshopId);
+
+  DbDesc database;
+  ASSERT_EQ(database.InitFromFile(dir.Write("WORKSHOP.dbd", sound), "Workshop", kWorkshopId), kSuccess);
+  EXPECT_EQ(database.InitFromFile(path, "Short", 9), kInvalidArgument);
+  EXPECT_EQ(database.GetName(), "WORKSHOP");
+  EXPECT_EQ(database.GetDbId(), kWorkshopId);
+  EXPECT_EQ(database.GetFieldText("Items", "Id"), "0");
+}
+
 TEST_F(DbStructTest, WritesNoFileOutsideTheDirectory) {
   const ScratchDir dir;
   dir.MakeDir("in");

@@ -166,9 +166,14 @@ int32_t DbStruct::InitFromFile(const std::string& path, const std::string& name,
   if (!image) return kOutOfMemory;
   if (file.ReadAt(image.get(), size, 0) != size) return kCannotOpenFile;
 
-  std::string givenName = name;
-  InitFromBuffer(image.get(), static_cast<int32_t>(size), name, dbId);
+  std::string givenName = name;  // The name may be this dictionary's own.
+  try {
+    ParseBuffer(image.get(), static_cast<int32_t>(size));
+  } catch (const DbDescError& unsound) {
+    return unsound.GetErrCode();  // ParseBuffer has changed nothing.
+  }
   name_ = std::move(givenName);
+  dbId_ = dbId;
   return kSuccess;
 }
 
