@@ -187,6 +187,16 @@ TEST_F(DatabaseMap, PassesServerParameters) {
   EXPECT_RAISES(databases_.SetServerParam("Mode", ""), DbDescError, kInvalidArgument, {"Mode"});
 }
 
+TEST_F(DatabaseMap, AsksForAServerParameterOnlyWhenItCanFreeTheAnswer) {
+  databases_.SetServerParam("Mode", "fast");
+  TakeCalls();
+  SrvFunctions.pfFreePtr = nullptr;
+  std::string value = "kept";
+  EXPECT_RAISES(databases_.GetServerParam("Mode", value), DbDescError, kFunctionMissing, {"pfFreePtr"});
+  EXPECT_EQ(value, "kept");
+  EXPECT_THAT(TakeCalls(), IsEmpty());
+}
+
 TEST_F(DatabaseMap, LocksRecordsOfSeveralDatabasesInOneCall) {
   EXPECT_RAISES(databases_.LockRecords({{"kinds", "w"}, {"none", "w"}}), DbDescError, kUnknownRecord,
                 {"NONE"});

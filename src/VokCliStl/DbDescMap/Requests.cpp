@@ -27,7 +27,10 @@ bool DbDescMap::BeginTransaction(const std::string& name, bool raiseIfActive) {
 
 int32_t DbDescMap::EndTransaction(int commit) { return Connection().EndTransaction(commit != 0); }
 
+// Unlike a database's, it tests the free function before it asks, so that nothing is changed or left behind.
 void DbDescMap::GetServerParam(const std::string& name, std::string& value) const {
+  VOK_SERVER(pfGetServerParam);
+  VOK_SERVER(pfFreePtr);
   Connection().GetServerParam(name, value);
 }
 
