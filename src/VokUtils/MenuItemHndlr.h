@@ -36,27 +36,48 @@ class MenuItemHandler {
   MenuItemHandler& operator=(const MenuItemHandler&) = delete;
   virtual ~MenuItemHandler() = default;
 
+  // The operations that a subclass may override, in the order of their slots.
+
+  virtual bool UpdateItem(const CommandRec& item, bool raise);
+  // Its parameters go too. Its children stay, with their parent id.
+  virtual bool DeleteItem(int32_t id, bool raise);
+  // DeleteNonConstant or DeleteAll.
+  virtual void ClearModel(bool keepConstant);
+  virtual bool IsOpen() const { return opened_; }
+  virtual bool IsEmpty() const { return items_.empty(); }
+  virtual bool AddModule(int32_t id, const std::string& name, bool raise);
+  virtual bool SetModuleName(int32_t id, const std::string& name, bool raise);
+  virtual bool DeleteModule(int32_t id, bool raise);
+  virtual ParameterRec* AddParameter(const ParameterRec& parameter, bool raise);
+  // A new command id moves it to that command.
+  virtual bool UpdateParameter(const ParameterRec& parameter, bool raise);
+  virtual bool DeleteParameter(int32_t id, bool raise);
+  // False when the command had none.
+  virtual bool DeleteParametersOf(int32_t commandId);
+  virtual IconRec* AddIcon(const IconRec& icon, bool raise);
+  virtual bool UpdateIcon(const IconRec& icon, bool raise);
+  virtual bool DeleteIcon(int32_t id, bool raise);
+  // False for null.
+  virtual bool IsItemAllowed(const CommandRec* item) const;
+  // The model itself has no names to read: these fill nothing and give false.
+  virtual bool ReadAllCommandNames(AllCommandNames& names);
+  virtual bool ReadCommandNames(std::map<std::string, std::string>& names, int32_t commandId);
+  virtual bool ReadLanguageNames(std::map<int32_t, std::string>& names, const std::string& language);
+
   // The whole model.
 
   // Clears the model and copies the commands, parameters and modules: not the icons, nor the language.
   // Assigning a model to itself changes nothing.
   MenuItemHandler& AssignModel(const MenuItemHandler& other);
-  // DeleteNonConstant or DeleteAll.
-  virtual void ClearModel(bool keepConstant);
   void DeleteAll();
   // Keeps the commands that the top level reaches through constant ones alone; all, when there are none.
   void DeleteNonConstant();
   void DeleteBrokenLinks();
-  virtual bool IsOpen() const { return opened_; }
-  virtual bool IsEmpty() const { return items_.empty(); }
 
   // Commands.
 
   // Returns the held copy.
   CommandRec* AddItem(const CommandRec& item, bool raise);
-  virtual bool UpdateItem(const CommandRec& item, bool raise);
-  // Its parameters go too. Its children stay, with their parent id.
-  virtual bool DeleteItem(int32_t id, bool raise);
   CommandRec* GetItem(int32_t id, bool raise) const;
   bool HasItem(int32_t id) const { return items_.contains(id); }
   CommandRec* SetItemTexts(int32_t id, const std::string& extraText1, const std::string& extraText2,
@@ -130,8 +151,6 @@ class MenuItemHandler {
 
   // What may be run.
 
-  // False for null.
-  virtual bool IsItemAllowed(const CommandRec* item) const;
   bool IsIdAllowed(int32_t id) const;
   bool IsPathAllowed(const std::string& path) const;
   bool IsShortNameAllowed(const std::string& displayPart) const;
@@ -156,16 +175,9 @@ class MenuItemHandler {
   void StoreLanguage(const std::string& language) { language_ = language; }
   // Also renames the commands for which ReadLanguageNames has a name.
   void SetLanguage(const std::string& language);
-  // The model itself has no names to read: these fill nothing and give false.
-  virtual bool ReadAllCommandNames(AllCommandNames& names);
-  virtual bool ReadCommandNames(std::map<std::string, std::string>& names, int32_t commandId);
-  virtual bool ReadLanguageNames(std::map<int32_t, std::string>& names, const std::string& language);
 
   // Modules. Deleting one leaves the commands that refer to it alone.
 
-  virtual bool AddModule(int32_t id, const std::string& name, bool raise);
-  virtual bool SetModuleName(int32_t id, const std::string& name, bool raise);
-  virtual bool DeleteModule(int32_t id, bool raise);
   // kNoId never raises.
   std::string ModuleName(int32_t id, bool raise) const;
   // The lowest id of that name.
@@ -176,12 +188,6 @@ class MenuItemHandler {
 
   // Parameters. Their command need not be held.
 
-  virtual ParameterRec* AddParameter(const ParameterRec& parameter, bool raise);
-  // A new command id moves it to that command.
-  virtual bool UpdateParameter(const ParameterRec& parameter, bool raise);
-  virtual bool DeleteParameter(int32_t id, bool raise);
-  // False when the command had none.
-  virtual bool DeleteParametersOf(int32_t commandId);
   // kNoId never raises.
   ParameterRec* GetParameter(int32_t id, bool raise) const;
   // The name is upper-cased.
@@ -194,9 +200,6 @@ class MenuItemHandler {
 
   // Icons. Deleting one leaves the commands that refer to it alone.
 
-  virtual IconRec* AddIcon(const IconRec& icon, bool raise);
-  virtual bool UpdateIcon(const IconRec& icon, bool raise);
-  virtual bool DeleteIcon(int32_t id, bool raise);
   IconRec* GetIcon(int32_t id, bool raise) const;
   std::string IconName(int32_t id, bool raise) const;
   // These two upper-case the name.

@@ -19,7 +19,8 @@ class VokExceptBaseArg : public VokExceptBase {
   const char* what() const noexcept override;
 
   virtual StrVector& GetArgs() { return args_; }
-  virtual const StrVector& GetArgs() const { return args_; }
+  // Not virtual: the class has one slot for GetArgs.
+  const StrVector& GetArgs() const { return args_; }
   // "%N" takes argument N, each "%s" the next one that no number took, and the rest follow in parentheses.
   // Without arguments the text is unchanged.
   virtual std::string FormatText(std::string text) const;
