@@ -1,5 +1,8 @@
 #include "entry/EntryPoints.h"
 
+#include <string>
+#include <vector>
+
 #include "VokCliStl/FunctionLoader.h"
 #include "VokUtils/VokWinUtils.h"
 #include "support/BoundEntries.h"
@@ -59,6 +62,33 @@ TEST(CallTable, BindsJustWhatTheHostExports) {
 
   SrvFunctions.Unload();
   EXPECT_THAT(BoundEntries(SrvFunctions), IsEmpty());
+}
+
+// The module exports each name that ServerExports.inc spells out, as a function that answers its slot.
+TEST(CallTable, BindsEachSlotToTheExportOfItsName) {
+  HMODULE module = LoadLibraryA("server_exports.dll");
+  ASSERT_NE(module, nullptr);
+  SrvFunctionTable table(/*load=*/false);
+  table.Resolve(module);
+
+  // An entry that is not bound answers -1.
+  const auto answer = [](auto entry) {
+    return entry != nullptr ? reinterpret_cast<int32_t (*)()>(reinterpret_cast<void (*)()>(entry))() : -1;
+  };
+  int32_t slot = 0;
+  std::vector<std::string> misbound;
+#define ASK_ENTRY(field, name, bytes, parameters)                                                           \
+  if (const int32_t answered = answer(table.field); answered != slot) {                                     \
+    misbound.push_back(#field " in slot " + std::to_string(slot) + " answers " + std::to_string(answered)); \
+  }                                                                                                         \
+  ++slot;
+  VOK_SERVER_FUNCTIONS(ASK_ENTRY)
+#undef ASK_ENTRY
+  EXPECT_EQ(slot, 88);
+  EXPECT_THAT(misbound, IsEmpty());
+
+  table.Clear();
+  EXPECT_TRUE(FreeLibrary(module));
 }
 
 TEST(CallTable, SetsTheRuntimesLocaleOrRaises) {
