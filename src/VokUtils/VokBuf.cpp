@@ -90,7 +90,7 @@ bool VokBuf::WriteAt(uint32_t offset, const void* source, uint32_t length, bool 
     }
     return false;
   }
-  if (length != 0) std::memmove(block_.data + offset, source, length);
+  if (source != nullptr && length != 0) std::memmove(block_.data + offset, source, length);
   return true;
 }
 

@@ -66,7 +66,8 @@ class VokBuf {
   VokBuf& Append(const std::string& text) { return Append(text.c_str()); }
   VokBuf& Append(const char* text);
 
-  // Never grows the buffer: a range that does not fit raises kValueTooLarge or gives false.
+  // Never grows the buffer: a range that does not fit raises kValueTooLarge or gives false. A null source
+  // writes nothing.
   bool WriteAt(uint32_t offset, const void* source, uint32_t length, bool raise);
 
   // Takes over a block from new[].

@@ -73,6 +73,8 @@ TEST(ByteBuffer, WritesOnlyInsideItsBlock) {
   VokBuf buffer("abcde", 5);
   EXPECT_TRUE(buffer.WriteAt(3, "XY", 2, /*raise=*/false));
   EXPECT_TRUE(buffer.WriteAt(5, nullptr, 0, /*raise=*/false));
+  EXPECT_TRUE(buffer.WriteAt(0, nullptr, 3, /*raise=*/true));
+  EXPECT_FALSE(buffer.WriteAt(4, nullptr, 2, /*raise=*/false));
   EXPECT_FALSE(buffer.WriteAt(UINT32_MAX, "12", 2, /*raise=*/false));
   EXPECT_RAISES(buffer.WriteAt(4, "12", 2, /*raise=*/true), VokExceptBaseArg, 12, {"5", "4"});
   EXPECT_EQ(Bytes(buffer), "abcXY");
