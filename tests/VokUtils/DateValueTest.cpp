@@ -17,6 +17,12 @@ DateValue On(int32_t date) { return {date, IsLeapYear(YearPart(date))}; }
 
 int64_t Number(DateTimeValue value) { return value.datePart.date * int64_t{1000000} + value.time; }
 
+TEST(DateValues, AreRecordsWithoutGaps) {
+  const std::pair<size_t, size_t> sizes[] = {
+      {sizeof(DateValue), 5}, {sizeof(DateTimeValue), 9}, {sizeof(ZoneBiasCache), 5}};
+  for (const auto& [size, packed] : sizes) EXPECT_EQ(size, packed);
+}
+
 TEST(DateValues, ValidationNamesTheFirstBadComponent) {
   for (int32_t date : {0, 10101, 20000229, 99991231}) EXPECT_TRUE(ValidateDateInt(date, /*raise=*/true));
   const struct {

@@ -17,7 +17,10 @@ constexpr int16_t kNoValue = -1;
 template <DateShift shift>
 void WithDayClamped(DateValue& value, int32_t count) {
   shift(value, count);
-  SetDayPart(value.date, ClampDay(value));
+  // The record is packed: its field takes no reference.
+  int32_t date = value.date;
+  SetDayPart(date, ClampDay(value));
+  value.date = date;
 }
 
 inline bool CanAddMonths(DateValue value, int64_t count) {

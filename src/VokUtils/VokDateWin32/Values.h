@@ -7,6 +7,8 @@
 constexpr int16_t kFirstYear = 1;
 constexpr int16_t kLastYear = 9999;
 
+#pragma pack(push, 1)
+
 // A date as the number yyyymmdd; 0 is the null date.
 struct DateValue {
   constexpr DateValue() = default;
@@ -30,6 +32,10 @@ struct DateTimeValue {
   DateValue datePart;
   int32_t time = 0;
 };
+
+#pragma pack(pop)
+static_assert(sizeof(DateValue) == 5);
+static_assert(sizeof(DateTimeValue) == 9);
 
 // The result of a failed conversion.
 constexpr DateTimeValue kInvalidDateTimeValue(-1, -1, /*leapYear=*/false);

@@ -6,11 +6,14 @@
 #include "platform/WinApi.h"
 
 // Minutes to add to local time to get UTC: `bias` always, and `daylightBias` too in the daylight period.
+#pragma pack(push, 1)
 struct ZoneBiasCache {
   int16_t bias = 0;
   int16_t daylightBias = 0;
   bool loaded = false;
 };
+#pragma pack(pop)
+static_assert(sizeof(ZoneBiasCache) == 5);
 
 void LoadZoneCache(ZoneBiasCache& cache);
 // Fills the process's own record, once. It is never refreshed.
