@@ -43,7 +43,15 @@ TEST(WholeFile, AMissingFileEmptiesATextButNotABuffer) {
 TEST(WholeFile, AFileOf4GbFailsInsteadOfLoadingInPart) {
   const ScratchDir dir;
   const std::string path = dir.Path("sparse");
-  WinFile(path, 'w', /*raise=*/true).WriteAt("1234", UINT32_MAX - 1, 4, nullptr, /*raise=*/true);
+  // WinFile grows no file to 4 GB; the calls of the system do.
+  HANDLE file = WinFile::OpenHandle(path, 'w', /*raise=*/true);
+  LARGE_INTEGER end;
+  end.QuadPart = UINT32_MAX - 1;
+  DWORD count = 0;
+  const bool written =
+      SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && WriteFile(file, "1234", 4, &count, nullptr);
+  CloseHandle(file);
+  ASSERT_TRUE(written);
   VokBuf buffer;
   EXPECT_FALSE(LoadFile(path, buffer, /*raise=*/false));
   EXPECT_EQ(RAISED(VokExceptSys, LoadFile(path, buffer, /*raise=*/true)).code, 223);

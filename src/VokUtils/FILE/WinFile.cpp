@@ -57,6 +57,9 @@ HANDLE Create(const std::string& path, const OpenMode& mode) {
 
 uint32_t ErrorOf(bool succeeded) { return succeeded ? ERROR_SUCCESS : GetLastError(); }
 
+// Size gives the low word only, so no write takes a file past it.
+bool EndsWithinLargestSize(int64_t offset, uint32_t length) { return offset + length <= kLargestSize; }
+
 // Passes the error on, or raises it.
 uint32_t Checked(uint32_t error, const std::string& path, bool raise,
                  std::source_location where = std::source_location::current()) {
@@ -89,7 +92,7 @@ uint32_t WriteAtEnd(HANDLE file, const void* buffer, uint32_t length, uint32_t* 
   while (error == ERROR_SUCCESS && !offset) {
     LARGE_INTEGER size;
     if (!GetFileSizeEx(file, &size)) return GetLastError();
-    if (size.QuadPart + length > kLargestSize) return ERROR_FILE_TOO_LARGE;
+    if (!EndsWithinLargestSize(size.QuadPart, length)) return ERROR_FILE_TOO_LARGE;
     const auto end = static_cast<uint32_t>(size.QuadPart);
 
     error = InLockedRange(file, end, length, [&]() -> uint32_t {
@@ -177,6 +180,7 @@ uint32_t WinFile::ReadAt(void* buffer, uint32_t length, uint32_t offset, uint32_
 uint32_t WinFile::WriteAt(const void* buffer, uint32_t offset, uint32_t length, uint32_t* written,
                           bool raise) {
   if (written != nullptr) *written = 0;
+  if (!EndsWithinLargestSize(offset, length)) return Checked(ERROR_FILE_TOO_LARGE, path_, raise);
   const uint32_t error =
       InLockedRange(handle_, offset, length, [&] { return WriteAll(handle_, buffer, length, written); });
   return Checked(error, path_, raise);

@@ -47,7 +47,8 @@ class WinFile {
   std::string GetPath() const { return path_; }
 
   // These return a Windows error, and store the count when given a place for it. A read ends early at the end
-  // of the file, but a short write is a failure. WriteAt takes the offset first.
+  // of the file, but a short write is a failure, and one that would take the file to 4 GB or more is
+  // ERROR_FILE_TOO_LARGE. WriteAt takes the offset first.
   uint32_t ReadAt(void* buffer, uint32_t length, uint32_t offset, uint32_t* read, bool raise);
   uint32_t WriteAt(const void* buffer, uint32_t offset, uint32_t length, uint32_t* written, bool raise);
   uint32_t Append(const void* buffer, uint32_t length, uint32_t* written, bool raise);

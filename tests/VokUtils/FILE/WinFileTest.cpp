@@ -222,6 +222,16 @@ TEST_F(FileHandle, AFailedCloseIsRaisedUnlessAnExceptionPropagates) {
   EXPECT_THROW(leaveScope(/*byException=*/true), std::range_error);
 }
 
+TEST_F(FileHandle, AWriteDoesNotGrowTheFilePastItsLargestSize) {
+  WinFile file = Open("a", "W+");
+  uint32_t written = 1;
+  EXPECT_RAISES(file.WriteAt("xy", 0xFFFFFFFF, 2, &written, /*raise=*/true), VokExceptSys,
+                ERROR_FILE_TOO_LARGE, {"a"});
+  EXPECT_EQ(file.WriteAt("xy", 0xFFFFFFFE, 2, &written, /*raise=*/false), ERROR_FILE_TOO_LARGE);
+  EXPECT_EQ(written, 0u);
+  EXPECT_EQ(file.Size(/*raise=*/true), 0u);
+}
+
 // These need a limit on the size of files, sparse files and threads, which the Windows build lacks.
 #ifndef _WIN32
 
