@@ -33,8 +33,11 @@ std::string CheckedSourceFile(const std::string& source, const std::string& dire
 
 bool IsDirWritable(const std::string& directory) {
   const std::string path = AddBackslash(directory) + kProbeName;
+  // What has the name already may be a link, or another name of a file elsewhere: it is removed unopened, and
+  // the probe is a new file, which no link can lead away.
+  if (!RemoveFile(path, /*clearReadOnly=*/false, /*raise=*/false)) return false;
   WinFile probe;
-  if (!probe.Open(path, "W+", /*makeDirs=*/false, /*raise=*/false)) return false;
+  if (!probe.Open(path, "w+", /*makeDirs=*/false, /*raise=*/false)) return false;
   probe.Close(/*raise=*/false);
   return RemoveFile(path, /*clearReadOnly=*/true, /*raise=*/true);
 }

@@ -6,7 +6,8 @@
 
 #include "VokUtils/FILE/Listings.h"
 
-// Creates and deletes "vokWTest.tmp" there; raises kCannotDeleteFile when that file stays.
+// Creates and deletes "vokWTest.tmp" there, after deleting what had that name (a link itself, not its
+// target); raises kCannotDeleteFile when the new file stays.
 bool IsDirWritable(const std::string& directory);
 
 // These raise kDirNotWritable or kNotEnoughSpace, and kPathMissing for a missing source. The target stands

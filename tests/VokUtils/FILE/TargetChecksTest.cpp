@@ -37,6 +37,21 @@ TEST_F(TargetChecks, TheProbeLeavesNothingBehind) {
   EXPECT_THAT(dir.Tree(), ElementsAre("to\\"));
 }
 
+TEST_F(TargetChecks, TheProbeWritesThroughNoLink) {
+  dir.Write("kept.txt", "data");
+  // Directories whose probe name leads elsewhere, and where.
+  const std::pair<const char*, const char*> links[] = {{"to", "kept.txt"}, {"dangling", "made.txt"}};
+  for (const auto& [directory, target] : links) {
+    dir.MakeDir(directory);
+    std::error_code error;
+    std::filesystem::create_symlink(dir.Native(target), dir.Native(directory + std::string("\\vokWTest.tmp")),
+                                    error);
+    if (error) GTEST_SKIP() << "no links here";
+  }
+  for (const auto& [directory, target] : links) EXPECT_TRUE(IsDirWritable(directory)) << directory;
+  EXPECT_THAT(dir.Tree(), ElementsAre("dangling\\", "kept.txt=data", "to\\"));
+}
+
 TEST_F(TargetChecks, RefuseAMissingSourceAnUnwritableTargetAndTooMuchData) {
   dir.Write("a", "1");
   EXPECT_NO_THROW(CheckCopyTarget("a", "none", /*recursive=*/false));
