@@ -21,7 +21,7 @@ class ListTransfer {
  public:
   ListTransfer(Transfer transfer, int32_t mode, const std::deque<FileInfo>& files)
       : transfer_(transfer), mode_(mode) {
-    if (transfer != Transfer::kMove || !ReplacesTarget(mode)) return;
+    if (!ReplacesTarget(mode)) return;
     for (const FileInfo& file : files) kept_.insert(IdOf(file.path));
   }
 
@@ -43,7 +43,9 @@ class ListTransfer {
  private:
   Transfer transfer_;
   int32_t mode_;
-  // A move replaces no file of its own list, neither before nor after that file's turn: it is the only copy.
+  // A copy or move replaces no file of its own list, neither before nor after that file's turn: one yet to go
+  // is the only copy, one that has moved is too, and the copy of one that has been copied may itself be
+  // replaced later.
   std::set<std::optional<FileId>> kept_;
 };
 

@@ -7,8 +7,8 @@
 
 // The files that match, after CheckCopyTarget. In mode kRefuseExisting a name that is taken raises
 // kTargetExists before anything is done. False when nothing matches, a subdirectory cannot be read or a file
-// fails; one that its conflict mode skips is no failure. A recursive source without a trailing backslash
-// lands under its own name in the target.
+// fails; one that its conflict mode skips is no failure, but a target that is a file of the list is never
+// replaced and fails. A recursive source without a trailing backslash lands under its own name in the target.
 bool CopyFiles(const std::string& source, const std::string& target, const std::string& pattern,
                const std::string& newExtension, int32_t mode, bool recursive);
 // Raises kCannotDeleteFile for a target that it cannot replace. The directories stay.

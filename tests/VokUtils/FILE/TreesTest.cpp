@@ -112,6 +112,17 @@ TEST_F(Trees, AMoveDoesNotReplaceWhatItHasYetToMove) {
   EXPECT_EQ(dir.Read("s\\sub\\s\\sub\\s\\a.txt"), "old");
 }
 
+TEST_F(Trees, ACopyDoesNotReplaceAFileOfItsOwnList) {
+  dir.Write("s\\a.xml", "X");
+  EXPECT_FALSE(CopyFiles("s", "s", "a.*", "xml", kReplaceWritable, /*recursive=*/false));
+  EXPECT_EQ(dir.Read("s\\a.xml"), "X");
+
+  dir.Write("s\\sub\\s\\a.txt", "old");
+  EXPECT_FALSE(CopyDir("s", "s\\sub", /*recursive=*/true, kReplaceReadOnly));
+  EXPECT_EQ(dir.Read("s\\sub\\s\\a.txt"), "old");
+  EXPECT_EQ(dir.Read("s\\sub\\s\\sub\\s\\a.txt"), "old");
+}
+
 // Only here can a test make a directory that nobody can list.
 #ifndef _WIN32
 TEST_F(Trees, ASubdirectoryThatCannotBeReadFailsTheCopy) {
