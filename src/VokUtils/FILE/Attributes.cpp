@@ -56,7 +56,8 @@ void RequireExists(const std::string& path) {
 }
 
 int32_t GetAttributes(const std::string& path, bool raise) {
-  const DWORD attributes = GetFileAttributesA(path.c_str());
+  const DWORD attributes =
+      vokFile::IsSystemPath(path) ? GetFileAttributesA(path.c_str()) : INVALID_FILE_ATTRIBUTES;
   if (attributes == INVALID_FILE_ATTRIBUTES) LastSystemError().Report(raise);
   return FromWinAttributes(attributes);
 }

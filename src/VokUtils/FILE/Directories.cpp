@@ -50,12 +50,14 @@ std::string CurrentDir(bool raise) { return SystemDir(GetCurrentDirectoryA, rais
 
 std::string SetCurrentDir(const std::string& directory, bool raise) {
   const std::string previous = CurrentDir(raise);
-  if (!SetCurrentDirectoryA(directory.c_str())) LastSystemError().Report(raise);
+  if (!vokFile::IsSystemPath(directory) || !SetCurrentDirectoryA(directory.c_str())) {
+    LastSystemError().Report(raise);
+  }
   return previous;
 }
 
 bool MakeDir(const std::string& path, bool raise) {
-  if (CreateDirectoryA(path.c_str(), nullptr)) return true;
+  if (vokFile::IsSystemPath(path) && CreateDirectoryA(path.c_str(), nullptr)) return true;
   LastSystemError().Report(raise, path);
   return false;
 }

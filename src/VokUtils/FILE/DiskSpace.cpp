@@ -1,6 +1,7 @@
 #include "VokUtils/FILE/DiskSpace.h"
 
 #include "VokUtils/FILE/Paths.h"
+#include "VokUtils/FILE/System.h"
 #include "VokUtils/VokExceptBaseArg.h"
 
 namespace {
@@ -13,8 +14,10 @@ constexpr uint32_t kGigabytesPerHighUnit = 4;
 
 void GetDiskSpace(const std::string& directory, voLongLong* freeToCaller, voLongLong* total,
                   voLongLong* totalFree) {
+  const std::string root = AddBackslash(directory);
   ULARGE_INTEGER values[3];
-  const bool known = GetDiskFreeSpaceExA(AddBackslash(directory).c_str(), &values[0], &values[1], &values[2]);
+  const bool known =
+      vokFile::IsSystemPath(root) && GetDiskFreeSpaceExA(root.c_str(), &values[0], &values[1], &values[2]);
   StoreLargeInt(freeToCaller, known ? &values[0] : nullptr);
   StoreLargeInt(total, known ? &values[1] : nullptr);
   StoreLargeInt(totalFree, known ? &values[2] : nullptr);

@@ -75,8 +75,10 @@ bool IsAbsolutePath(const std::string& path, bool raise) {
 bool IsRelativePath(const std::string& path, bool raise) { return !IsAbsolutePath(path, raise); }
 
 std::string FullPath(const std::string& path, bool raise) {
-  const auto full = vokFile::FetchText(
-      [&](DWORD size, char* buffer) { return GetFullPathNameA(path.c_str(), size, buffer, nullptr); });
+  const auto made = [&](DWORD size, char* buffer) {
+    return GetFullPathNameA(path.c_str(), size, buffer, nullptr);
+  };
+  const auto full = vokFile::IsSystemPath(path) ? vokFile::FetchText(made) : std::nullopt;
   if (!full && raise) throw VokFileExcept(kPathMissing, StrVector(path));
   return full.value_or(path);
 }

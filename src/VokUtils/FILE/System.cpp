@@ -6,6 +6,12 @@
 
 namespace vokFile {
 
+bool IsSystemPath(const std::string& path) {
+  if (path.find('\0') == std::string::npos) return true;
+  SetLastError(ERROR_INVALID_NAME);
+  return false;
+}
+
 std::optional<std::string> FetchText(const std::function<DWORD(DWORD size, char* buffer)>& call) {
   std::string text;
   for (;;) {
@@ -18,6 +24,7 @@ std::optional<std::string> FetchText(const std::function<DWORD(DWORD size, char*
 }
 
 std::optional<WIN32_FIND_DATAA> FirstMatch(const std::string& pattern) {
+  if (!IsSystemPath(pattern)) return std::nullopt;
   WIN32_FIND_DATAA match;
   HANDLE search = FindFirstFileA(pattern.c_str(), &match);
   if (search == INVALID_HANDLE_VALUE) return std::nullopt;
@@ -26,6 +33,7 @@ std::optional<WIN32_FIND_DATAA> FirstMatch(const std::string& pattern) {
 }
 
 std::vector<WIN32_FIND_DATAA> AllMatches(const std::string& pattern) {
+  if (!IsSystemPath(pattern)) return {};
   WIN32_FIND_DATAA match;
   HANDLE search = FindFirstFileA(pattern.c_str(), &match);
   if (search == INVALID_HANDLE_VALUE) return {};
@@ -38,6 +46,7 @@ std::vector<WIN32_FIND_DATAA> AllMatches(const std::string& pattern) {
 
 std::optional<FileId> IdOf(const std::string& path, DWORD access) {
   // Only a file can be read.
+  if (!IsSystemPath(path)) return std::nullopt;
   const DWORD flags = access == GENERIC_READ ? 0 : FILE_FLAG_BACKUP_SEMANTICS;
   HANDLE file = CreateFileA(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                             nullptr, OPEN_EXISTING, flags, nullptr);
@@ -51,7 +60,8 @@ std::optional<FileId> IdOf(const std::string& path, DWORD access) {
 }
 
 bool IsLink(const std::string& path) {
-  const DWORD attributes = GetFileAttributesA(RemoveBackslash(FullPath(path, /*raise=*/false)).c_str());
+  const std::string entry = RemoveBackslash(FullPath(path, /*raise=*/false));
+  const DWORD attributes = IsSystemPath(entry) ? GetFileAttributesA(entry.c_str()) : INVALID_FILE_ATTRIBUTES;
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
 }
 

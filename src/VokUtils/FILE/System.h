@@ -12,6 +12,11 @@
 // The Windows calls that several of the file utilities make. No part of the library's interface.
 namespace vokFile {
 
+// The system reads a path only up to its first zero byte, and would take one that holds such a byte for the
+// shorter path before it. Every path that a caller gives is asked here before a call of the system gets it:
+// false, with the last error ERROR_INVALID_NAME, for such a path.
+bool IsSystemPath(const std::string& path);
+
 // The text of a call that gives the size it needs when the buffer is too small. A failure leaves the last
 // error set.
 std::optional<std::string> FetchText(const std::function<DWORD(DWORD size, char* buffer)>& call);

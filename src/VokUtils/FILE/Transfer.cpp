@@ -42,6 +42,7 @@ bool CanReplace(Transfer transfer, const std::string& source, const std::string&
 }
 
 bool Perform(Transfer transfer, const std::string& source, const std::string& target) {
+  if (!IsSystemPath(source) || !IsSystemPath(target)) return false;
   return transfer == Transfer::kCopy ? CopyFileA(source.c_str(), target.c_str(), /*failIfExists=*/FALSE)
                                      : MoveFileA(source.c_str(), target.c_str());
 }

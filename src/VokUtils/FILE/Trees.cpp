@@ -148,7 +148,7 @@ bool RemoveDirTree(const std::string& directory, bool recursive, bool clearReadO
   const bool empty = IsLink(path) || !ListOneLevel(path, kEveryName, entries) ||
                      (recursive && RemoveFiles(path, kEveryName, clearReadOnly, recursive));
   if (empty && clearReadOnly) SetAttributes(path, kReadOnlyAttribute, /*set=*/false, /*raise=*/false);
-  if (empty && RemoveDirectoryA(path.c_str())) return true;
+  if (empty && IsSystemPath(path) && RemoveDirectoryA(path.c_str())) return true;
   if (raise) throw VokFileExcept(kCannotRemoveDir, StrVector(path));
   return false;
 }

@@ -6,6 +6,7 @@
 #include "VokUtils/FILE/Attributes.h"
 #include "VokUtils/FILE/Directories.h"
 #include "VokUtils/FILE/Paths.h"
+#include "VokUtils/FILE/System.h"
 #include "VokUtils/VokExceptSys.h"
 
 namespace {
@@ -46,11 +47,15 @@ OpenMode ParseMode(const std::string& letters) {
 
 bool Fits(const std::string& path) { return path.size() < MAX_PATH; }
 
+// False, with the last error set, for a path that the system would take for another.
+bool IsOpenable(const std::string& path) {
+  if (Fits(path)) return vokFile::IsSystemPath(path);
+  SetLastError(ERROR_FILENAME_EXCED_RANGE);
+  return false;
+}
+
 HANDLE Create(const std::string& path, const OpenMode& mode) {
-  if (!Fits(path)) {
-    SetLastError(ERROR_FILENAME_EXCED_RANGE);
-    return INVALID_HANDLE_VALUE;
-  }
+  if (!IsOpenable(path)) return INVALID_HANDLE_VALUE;
   return CreateFileA(path.c_str(), mode.access, mode.sharing, nullptr, mode.disposition,
                      FILE_FLAG_RANDOM_ACCESS | FILE_ATTRIBUTE_ARCHIVE, nullptr);
 }
@@ -143,7 +148,7 @@ HANDLE WinFile::OpenHandle(const std::string& path, char mode, bool raise) {
 
 HANDLE WinFile::OpenHandle(const std::string& path, const std::string& mode, bool makeDirs, bool raise) {
   const OpenMode parsed = ParseMode(mode);
-  if (makeDirs && (parsed.access & GENERIC_WRITE) != 0 && Fits(path)) {
+  if (makeDirs && (parsed.access & GENERIC_WRITE) != 0 && IsOpenable(path)) {
     const std::string directory = DirectoryPart(path, /*withTrailingBackslash=*/false, /*noFullPath=*/false);
     if (!DirExists(directory, /*raise=*/false)) CreateDirPath(directory, raise);
   }

@@ -1,5 +1,8 @@
+#include <functional>
+
 #include "VokUtils/FILE/FileTest.h"
 #include "VokUtils/VokExceptSys.h"
+#include "VokUtils/VokUtils/WholeFile.h"
 #include "support/ScopedVariable.h"
 
 namespace {
@@ -135,6 +138,33 @@ TEST_F(PathsOnDisk, ExistenceIsASearch) {
   EXPECT_RAISES(PathExists("none\\", /*raise=*/true), VokFileExcept, kPathMissing, {"none"});
   EXPECT_RAISES(DirExists("sub\\a.txt\\", /*raise=*/true), VokFileExcept, kPathMissing, {"sub\\a.txt\\"});
   EXPECT_RAISES(RequireExists("none\\"), VokFileExcept, kPathMissing, {"none\\"});
+}
+
+// The system would read such a path only up to the zero byte, and act on the file of that shorter name.
+TEST_F(PathsOnDisk, APathThatHoldsAZeroByteIsAnInvalidName) {
+  dir.Write("a", "kept");
+  dir.MakeDir("d");
+  const std::string zero("\0x", 2);
+  const std::function<void()> refused[] = {
+      [&] { WinFile("a" + zero, 'w', /*raise=*/true); },
+      [&] { WinFile("n\\m" + zero + "\\a", "Ws", /*makeDirs=*/true, /*raise=*/true); },
+      [&] { GetAttributes("a" + zero, /*raise=*/true); },
+      [&] { MakeDir("n" + zero, /*raise=*/true); },
+      [&] { CopyFileAs("a" + zero, "d", "b", kReplaceWritable, /*raise=*/true); },
+      [&] { MoveFileTo("a", "d\\b" + zero, kReplaceWritable, /*raise=*/true); },
+      [&] { SetCurrentDir("d" + zero, /*raise=*/true); },
+  };
+  for (const auto& operation : refused) EXPECT_EQ(RAISED(VokExceptSys, operation()).code, ERROR_INVALID_NAME);
+
+  std::string text;
+  EXPECT_RAISES(LoadFile("a" + zero, text, /*raise=*/false), VokFileExcept, kPathMissing, {"a" + zero});
+  EXPECT_RAISES(SaveFile("lost", "a" + zero, /*clearReadOnly=*/true, /*makeDirs=*/true, /*raise=*/false),
+                VokFileExcept, kPathMissing, {"a" + zero});
+  EXPECT_FALSE(PathExists("a" + zero, /*raise=*/false));
+  EXPECT_TRUE(RemoveFile("a" + zero, /*clearReadOnly=*/true, /*raise=*/true));
+  EXPECT_FALSE(RemoveDirTree("d" + zero, /*recursive=*/true, /*clearReadOnly=*/true, /*raise=*/false));
+  EXPECT_EQ(CurrentDir(/*raise=*/true), RemoveBackslash(dir.Path()));
+  EXPECT_THAT(dir.Tree(), ElementsAre("a=kept", "d\\"));
 }
 
 TEST_F(PathsOnDisk, AttributesAreSetAndCleared) {
