@@ -37,19 +37,28 @@ TEST_F(TargetChecks, TheProbeLeavesNothingBehind) {
   EXPECT_THAT(dir.Tree(), ElementsAre("to\\"));
 }
 
-TEST_F(TargetChecks, TheProbeWritesThroughNoLink) {
+TEST_F(TargetChecks, TheProbeWritesIntoNoFileThatHadItsName) {
+  // Directories where the probe's name leads to another file, present or not.
+  const struct {
+    const char *directory, *target;
+    bool symbolic;
+  } cases[] = {{"hard", "kept.txt", false}, {"to", "kept.txt", true}, {"dangling", "made.txt", true}};
+
   dir.Write("kept.txt", "data");
-  // Directories whose probe name leads elsewhere, and where.
-  const std::pair<const char*, const char*> links[] = {{"to", "kept.txt"}, {"dangling", "made.txt"}};
-  for (const auto& [directory, target] : links) {
-    dir.MakeDir(directory);
+  bool linked = false;
+  for (const auto& row : cases) {
+    dir.MakeDir(row.directory);
+    const auto target = dir.Native(row.target);
+    const auto link = dir.Native(row.directory + std::string("\\vokWTest.tmp"));
     std::error_code error;
-    std::filesystem::create_symlink(dir.Native(target), dir.Native(directory + std::string("\\vokWTest.tmp")),
-                                    error);
-    if (error) GTEST_SKIP() << "no links here";
+    row.symbolic ? std::filesystem::create_symlink(target, link, error)
+                 : std::filesystem::create_hard_link(target, link, error);
+    if (error) continue;
+    linked = true;
+    EXPECT_TRUE(IsDirWritable(row.directory)) << row.directory;
   }
-  for (const auto& [directory, target] : links) EXPECT_TRUE(IsDirWritable(directory)) << directory;
-  EXPECT_THAT(dir.Tree(), ElementsAre("dangling\\", "kept.txt=data", "to\\"));
+  if (!linked) GTEST_SKIP() << "no links here";
+  EXPECT_THAT(dir.Tree(), ElementsAre("dangling\\", "hard\\", "kept.txt=data", "to\\"));
 }
 
 TEST_F(TargetChecks, RefuseAMissingSourceAnUnwritableTargetAndTooMuchData) {
