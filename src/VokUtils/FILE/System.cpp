@@ -45,8 +45,8 @@ std::vector<WIN32_FIND_DATAA> AllMatches(const std::string& pattern) {
 }
 
 std::optional<FileId> IdOf(const std::string& path, DWORD access) {
-  // Only a file can be read.
   if (!IsSystemPath(path)) return std::nullopt;
+  // Only a file can be read.
   const DWORD flags = access == GENERIC_READ ? 0 : FILE_FLAG_BACKUP_SEMANTICS;
   HANDLE file = CreateFileA(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                             nullptr, OPEN_EXISTING, flags, nullptr);
