@@ -78,10 +78,11 @@ void MenuXmlImp::SelectApplication(int32_t appId, const std::string& shortName) 
   // A menu without commands does not pass its application on to the rights.
   menu_.RightsHandler().Select(appId, kNoId, /*force=*/true);
 
+  // Every user, or one of the second kind would not be found by its name, and would be added again.
   if (users_.IsOpen()) {
-    users_.Load(/*withRoles=*/true, /*withKind2=*/false);
+    users_.Load(/*withRoles=*/true, /*withKind2=*/true);
   } else {
-    users_.Open(*databases_, /*withRoles=*/true, /*withKind2=*/false);
+    users_.Open(*databases_, /*withRoles=*/true, /*withKind2=*/true);
   }
 }
 
