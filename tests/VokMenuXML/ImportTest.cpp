@@ -49,11 +49,46 @@ TEST_F(Importing, ReadsBackThroughFreshHandlers) {
 }
 
 TEST_F(Importing, CallsTheServerInOrder) {
-  Import(Definition("A", Command("", "X"), "<user name='U' enabled='01' type='01'><right name='X'/></user>",
-                    "<grant user='U' role='U'/>"));
-  EXPECT_THAT(TakeCalls("BeginTransaction"),
-              ElementsAre("BeginTransaction APPRIGHT", "BeginTransaction APP_W", "BeginTransaction ITEM_I",
-                          "BeginTransaction R_WRITE"));
+  Import(Definition("A", Command("", "X", "module='M'", "", "<parameter name='P' value='V'/>"),
+                    "<user name='R' enabled='01' type='01'><right name='X'/></user>",
+                    "<grant user='R' role='R'/>"));
+  const Texts expected = {
+      // The application is looked up, and being new, made inside the import's transaction.
+      "DefineKey APPLICATION.APP_SHORTNAME", "FindRec APPLICATION", "BeginTransaction APPRIGHT",
+      "GetNextId Appright_Application", "NewRec APPLICATION",
+      // Its rights and its menu go, inside that transaction.
+      "BeginTransaction APP_W", "DefineKey RIGHTS.APP_ID", "FindList RIGHTS.APP_ID",
+      "DefineKey COMMANDNAMES.APP_ID", "FindList COMMANDNAMES.APP_ID", "DefineKey COMMANDS.APP_ID",
+      "FindList COMMANDS.APP_ID", "DefineKey ICONS.APP_ID", "FindList ICONS.APP_ID",
+      "DefineKey MODULENAMES.APP_ID", "FindList MODULENAMES.APP_ID", "GetAllRec PARAMETERS",
+      // The menu handler opens on the application found again, with its plugins; then the users are read.
+      "DefineKey APPLICATION.APP_SHORTNAME", "FindRec APPLICATION", "FindList PLUGINS.APP_ID",
+      "FindList ICONS.APP_ID", "FindList MODULENAMES.APP_ID", "FindList COMMANDS.APP_ID",
+      "FindListOr PARAMETERS.CMD_ID", "GetAllRec DBUSER",
+      // The command's module, the command and its parameter.
+      "GetNextId APPRIGHT_MODULENAMES", "NewRec MODULENAMES", "BeginTransaction ITEM_I",
+      "GetNextId APPRIGHT_COMMANDS", "NewRec COMMANDS", "GetNextId APPRIGHT_PARAMETERS", "NewRec PARAMETERS",
+      // The new role, made current with its rights and the names of the commands, and its right.
+      "GetNextId SYSDB_DBUSER", "NewRec DBUSER", "FindList USERLINK.APPAPU", "FindListOr RIGHTS.APPAPU",
+      "FindList COMMANDS.APP_ID", "BeginTransaction R_WRITE", "DefineKey RIGHTS.APUCMD", "FindRec RIGHTS",
+      "NewRec RIGHTS", "FindList USERLINK.APPAPU", "FindListOr RIGHTS.APPAPU",
+      // The grant, and the end.
+      "DefineKey USERLINK.LINK", "FindRec USERLINK", "NewRec USERLINK", "FindList USERLINK.APPAPU",
+      "FindListOr RIGHTS.APPAPU", "EndTransaction commit"};
+  EXPECT_THAT(TakeCalls(), testing::ElementsAreArray(expected));
+}
+
+// The list of users holds those of the second kind too, or each import would add them again.
+TEST_F(Importing, AgainFindsTheUsersAndRolesOfTheSecondKind) {
+  const std::string definition = Definition(
+      "A", "",
+      "<user name='Kim' enabled='01' type='02' password='p'/><user name='Team' enabled='01' type='03'/>",
+      "<grant user='Kim' role='Team'/>");
+  for (int round = 0; round < 3; ++round) Import(definition);
+  DbUserList::NamesById names;
+  Users().ListNames(names, /*onlyEnabled=*/false, /*withRoles=*/true, /*withKind2=*/true);
+  EXPECT_THAT(names, ElementsAre(testing::Pair(1, "Kim"), testing::Pair(2, "Team")));
+  EXPECT_THAT(SqlLines("SELECT APP_ID, APU_ID, ROLE_ID FROM APPRIGHT_USERLINK"), ElementsAre("1|1|2"));
 }
 
 TEST_F(Importing, AgainReplacesTheMenuAndTheRightsOfThatApplicationAlone) {
