@@ -1,3 +1,7 @@
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
 #include "VokCoders/IniCoder.h"
 #include "VokMenuXML/ImportTest.h"
 #include "VokUtils/FILE.h"
@@ -53,6 +57,19 @@ TEST_F(ReadingDefinitions, AZeroByteEndsAPlainTextButNotACodedOne) {
   EXPECT_EQ(Import(std::string("<appright appname='B'/>") + '\0' + "<broken"), 2);
 }
 
+// The caller's block may end right behind the text's zero byte, however large the length that it gives.
+TEST_F(ReadingDefinitions, ReadsPastTheZeroByteOnlyForTheExactLengthOfACodedText) {
+  const std::string coded = Coded("<appright appname=\"A88\"/>");
+  const std::string plain = "<appright appname='B'/>";
+  const auto block = std::make_unique<char[]>(plain.size() + 1);
+  std::memcpy(block.get(), plain.c_str(), plain.size() + 1);
+
+  EXPECT_EQ(importer_.ImportBuffer(block.get(), plain.size() + 64, true, true), 1);
+  EXPECT_RAISES(importer_.ImportBuffer(coded.c_str(), coded.size() + 1, true, true), VokExceptXML, 755,
+                {"appright"});
+  EXPECT_EQ(importer_.ImportBuffer(coded.c_str(), coded.size(), true, true), 2);
+}
+
 TEST_F(ReadingDefinitions, AFileGoesOnlyWhenImportedAndAskedTo) {
   const std::string path = dir_.Write("office.xml", Office());
   importer_.ImportFile(path, /*withCommands=*/true, /*lenient=*/true, /*deleteAfter=*/false);
@@ -65,6 +82,18 @@ TEST_F(ReadingDefinitions, AFileGoesOnlyWhenImportedAndAskedTo) {
   EXPECT_FALSE(dir_.Exists("office.xml"));
   EXPECT_RAISES(ImportFile(path), VokExceptXML, 750, {path});
   EXPECT_RAISES(ImportFile(dir_.Write("empty.xml", "")), VokExceptXML, 755, {"appright"});
+}
+
+// Of such a file the system gives the size's low word alone.
+TEST_F(ReadingDefinitions, AFileOfFourGigabytesOrMoreIsRefusedAndStays) {
+  const std::string definition = "<appright appname='ABC'/>";
+  for (const uint64_t size : {uint64_t{1} << 32, (uint64_t{1} << 32) + definition.size()}) {
+    const std::string path = dir_.Write("huge.xml", definition);
+    std::filesystem::resize_file(dir_.Native("huge.xml"), size);
+    EXPECT_RAISES(ImportFile(path), VokExceptXML, 750, {path}) << size;
+    EXPECT_TRUE(dir_.Exists("huge.xml"));
+  }
+  EXPECT_THAT(TakeCalls(), IsEmpty());
 }
 
 TEST_F(ReadingDefinitions, AFileThatCannotBeReadWholeIsRefused) {

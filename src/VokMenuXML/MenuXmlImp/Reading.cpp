@@ -10,12 +10,17 @@ namespace {
 
 constexpr size_t kCheckTextLength = 4;
 
+// The file layer gives the low word of a size, so a file of 4 GB or more shows as a smaller one. A read of
+// one byte more than that size finds it out, as it does a file that has grown meanwhile.
 std::string ReadWholeFile(const std::string& path) {
   WinFile file(path, "rs", /*makeDirs=*/false, /*raise=*/false);
   const uint32_t size = file.Size(/*raise=*/false);
   if (file.IsOpen() && size != WinFile::kUnknownSize) {
-    std::string text(size, '\0');
-    if (file.ReadAt(text.data(), size, 0) == size) return text;
+    std::string text(size + 1, '\0');
+    if (file.ReadAt(text.data(), size + 1, 0) == size) {
+      text.resize(size);
+      return text;
+    }
   }
   throw VokExceptXML(kCannotReadDefinition, ThrowLocation::Here(), StrVector(path));
 }
@@ -33,9 +38,10 @@ std::string PlainText(const char* text, size_t length) {
   IniCoder coder(DefinitionKey());
   const std::string upToZero = text != nullptr ? text : "";
   std::string decoded = Decoded(coder, upToZero);
-  // The one zero byte that a coded text can hold is the first of its last check text.
+  // The one zero byte that a coded text can hold is the first of its last check text. Past it, only the
+  // length of such a text tells that the caller's block goes on.
   const size_t withCheckText = upToZero.size() + kCheckTextLength;
-  if (decoded.empty() && text != nullptr && withCheckText <= length) {
+  if (decoded.empty() && text != nullptr && withCheckText == length) {
     decoded = Decoded(coder, {text, withCheckText});
   }
   return decoded.empty() ? upToZero : decoded;
