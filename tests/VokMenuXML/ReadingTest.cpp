@@ -116,6 +116,34 @@ TEST_F(ReadingDefinitions, ATextCutOffAnywhereIsRefusedBeforeAnyCall) {
   EXPECT_THAT(TakeCalls(), IsEmpty());
 }
 
+// What the parser would take in silence, or report without its cause.
+TEST_F(ReadingDefinitions, ARefusalSaysWhyAndAtWhichLine) {
+  const std::string start = "<appright appname='A'>\n";
+  const std::string zeroByte = "Character reference to a zero byte.";
+  const std::pair<std::string, Texts> cases[] = {
+      {"\xEF\xBB\xBF" + start + "</appright>", {"Byte-order mark.", "1"}},
+      {std::string("\xFF\xFE<\0a\0", 6), {"Byte-order mark.", "1"}},
+      {start + Repeated("<a>\n", 300), {"Nesting too deep.", "257"}},
+      {start + "<rights a='abc&#0;def'/></appright>", {zeroByte, "2"}},
+      {"<appright appname='A'>\r\n\r<rights>abc&#x00;</rights></appright>", {zeroByte, "3"}},
+      {"<appright appname='&#;'/>", {zeroByte, "1"}},
+      {"<appright appname='&#x;'/>", {zeroByte, "1"}},
+      // Without a character in the code page, the low byte.
+      {"<appright appname='&#256;'/>", {zeroByte, "1"}},
+      {"<appright appname='&#x10000;'/>", {zeroByte, "1"}},
+      {"<appright appname='&#4294967552;'/>", {zeroByte, "1"}},
+  };
+  for (const auto& [text, reason] : cases) {
+    Texts args = {"appright"};
+    args.insert(args.end(), reason.begin(), reason.end());
+    EXPECT_RAISES(Import(text), VokExceptXML, 755, args) << text.substr(0, 48);
+  }
+  EXPECT_THAT(TakeCalls(), IsEmpty());
+
+  // The parser reads nothing after a text outside the elements.
+  EXPECT_EQ(Import("<appright appname='A'/>\n&#0;" + Repeated("<a>", 300)), 1);
+}
+
 TEST_F(ReadingDefinitions, ACommentIsNotTakenForTheElementThatItNames) {
   Import(Office());
   const auto plain = Snapshot();
@@ -130,7 +158,7 @@ TEST_F(ReadingDefinitions, ACommentIsNotTakenForTheElementThatItNames) {
 }
 
 TEST_F(ReadingDefinitions, DeepNestingIsRefusedHoweverItIsDisguised) {
-  EXPECT_RAISES(Import(Repeated("<a>", 200000)), VokExceptXML, 755, {"appright"});
+  EXPECT_RAISES(Import(Repeated("<a>", 200000)), VokExceptXML, 755, {"appright", "Nesting too deep.", "1"});
   for (const char* level : {"<a>", "<a b='/>'>", "<a b=\"</a>\">", "<a><!--></a>-->", "<a><![CDATA[></a>]]>",
                             "<a><!x </a>", "<a>&#</a>#1;", "<\xE9>", "<?xml version='><!--'?><a>"}) {
     const Raised raised = RAISED(VokExceptXML, Import("<appright appname='A'>" + Repeated(level, 100000)));
@@ -149,7 +177,7 @@ TEST_F(ReadingDefinitions, ACharacterReferenceGivesTheLocalesByteAndStaysData) {
   const HungarianRuntime hungarian;
   EXPECT_EQ(ImportedName("&#337;&#x171;&#xE9;&#000336;"), "\xF5\xFB\xE9\xD5");
   // Without a character in the code page, the low byte: here '<' and '"'.
-  EXPECT_EQ(ImportedName("&#x4E3C;&#x10122;"), "<\"");
+  EXPECT_EQ(ImportedName("&#x4E3C;&#x10122;&#4294967356;"), "<\"<");
 }
 
 }  // namespace

@@ -8,5 +8,11 @@ constexpr int kDeepestNesting = 256;
 // Makes an XML text fit for TinyXML in its legacy encoding, and keeps its lines:
 // - The parser takes only the low byte of a numeric character reference, so each is renumbered to the byte
 //   that the runtime's locale has for its character, where it has one.
-// - The text is cut short at an element nested too deep, or at a malformed reference, so that it won't parse.
+// - The text is cut short at a malformed reference, so that it won't parse, and where the parser stops
+//   reading.
+// - A byte-order mark, an element nested too deep and a reference that gives a zero byte, which would end its
+//   text there, are refused (RefuseDefinition).
 std::string ParserInput(std::string text);
+
+// Raises kElementMissing ["appright", reason, line].
+[[noreturn]] void RefuseDefinition(const char* reason, int line);

@@ -47,15 +47,13 @@ std::string PlainText(const char* text, size_t length) {
   return decoded.empty() ? upToZero : decoded;
 }
 
-[[noreturn]] void Refuse(const char* reason, int line) {
-  throw VokExceptXML(kElementMissing, ThrowLocation::Here(), StrVector("appright") << reason << line);
-}
-
 // The parser accepts an end tag outside every element. It is the sign of a root that was closed too early,
 // and so has lost its sections.
 void RefuseStrayEndTag(const TiXmlDocument& document) {
   for (const TiXmlNode* node = document.FirstChild(); node != nullptr; node = node->NextSibling()) {
-    if (node->ToUnknown() != nullptr && node->Value()[0] == '/') Refuse("Stray end tag.", node->Row());
+    if (node->ToUnknown() != nullptr && node->Value()[0] == '/') {
+      RefuseDefinition("Stray end tag.", node->Row());
+    }
   }
 }
 
@@ -72,7 +70,7 @@ int32_t MenuXmlImp::ImportBuffer(const char* text, uint32_t length, bool withCom
   TiXmlDocument document;
   document.Parse(ParserInput(PlainText(text, length)).c_str(), nullptr, TIXML_ENCODING_LEGACY);
   const TiXmlNode* root = GetChild(&document, "appright", /*required=*/true);
-  if (document.Error()) Refuse(document.ErrorDesc(), document.ErrorRow());
+  if (document.Error()) RefuseDefinition(document.ErrorDesc(), document.ErrorRow());
   RefuseStrayEndTag(document);
   return ImportAppRight(root, withCommands, lenient);
 }
