@@ -1,8 +1,11 @@
 // Stands in for the server process: imports a definition into a store file, or prints a menu from one.
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -18,6 +21,8 @@
 namespace {
 
 enum ExitStatus { kDone = 0, kFailed = 1, kBadUsage = 2 };
+
+enum class Command { kNone, kImport, kMenu };
 
 constexpr char kUsage[] =
     "usage: vokhost import STORE FILE [--no-commands] [--delete-after]\n"
@@ -44,9 +49,12 @@ std::string FromTerminal(const std::string& argument) {
   return text;
 }
 
+// The server takes the path in UTF-8.
+std::string StorePath(const std::string& path) { return kTerminalIsUtf8 ? path : InUtf8(path); }
+
 DbDescMap OpenStore(const std::string& path, standin::IfMissing ifMissing) {
   try {
-    standin::UseFileStore(kTerminalIsUtf8 ? path : InUtf8(path), ifMissing);
+    standin::UseFileStore(StorePath(path), ifMissing);
   } catch (const std::runtime_error& error) {
     throw DbDescError(kCannotOpenFile, ThrowLocation::Here(), StrVector(FromTerminal(error.what())));
   }
@@ -58,9 +66,24 @@ DbDescMap OpenStore(const std::string& path, standin::IfMissing ifMissing) {
   return databases;
 }
 
+// A store that is made for the import goes again when the import fails.
 void Import(const std::string& store, const std::string& file, bool withCommands, bool deleteAfter) {
-  DbDescMap databases = OpenStore(store, standin::IfMissing::kCreate);
-  std::printf("%d\n", MenuXmlImp(&databases).ImportFile(file, withCommands, /*lenient=*/true, deleteAfter));
+  const std::string utf8 = StorePath(store);
+  const std::filesystem::path storeFile(std::u8string(utf8.begin(), utf8.end()));
+  std::error_code error;
+  const bool isNewStore = !std::filesystem::exists(storeFile, error) && !error;
+  int32_t appId = 0;
+  try {
+    DbDescMap databases = OpenStore(store, standin::IfMissing::kCreate);
+    appId = MenuXmlImp(&databases).ImportFile(file, withCommands, /*lenient=*/true, deleteAfter);
+  } catch (...) {
+    if (isNewStore) {
+      standin::UseMemoryStore();  // Lets go of the file.
+      std::filesystem::remove(storeFile, error);
+    }
+    throw;
+  }
+  std::printf("%d\n", appId);
 }
 
 // A command that is left out takes its submenu with it.
@@ -91,22 +114,35 @@ void Menu(const std::string& store, const std::string& app, const std::optional<
   PrintTree(MenuItemDbHandler(&databases, appId, userId, /*language=*/""), /*onlyAllowed=*/user.has_value());
 }
 
-// False when the arguments are no command.
-bool Run(std::vector<std::string> args) {
+// kNone when the arguments are no command.
+Command Run(std::vector<std::string> args) {
   const bool isImport = !args.empty() && args[0] == "import";
   const bool withCommands = !isImport || std::erase(args, "--no-commands") == 0;
   const bool deleteAfter = isImport && std::erase(args, "--delete-after") != 0;
-  if (std::ranges::any_of(args, [](const std::string& arg) { return arg.starts_with("--"); })) return false;
+  if (std::ranges::any_of(args, [](const std::string& arg) { return arg.starts_with("--"); })) {
+    return Command::kNone;
+  }
 
   if (isImport && args.size() == 3) {
     Import(args[1], args[2], withCommands, deleteAfter);
-  } else if ((args.size() == 3 || args.size() == 4) && args[0] == "menu") {
+    return Command::kImport;
+  }
+  if ((args.size() == 3 || args.size() == 4) && args[0] == "menu") {
     Menu(args[1], FromTerminal(args[2]),
          args.size() == 4 ? std::optional(FromTerminal(args[3])) : std::nullopt);
-  } else {
-    return false;
+    return Command::kMenu;
   }
-  return true;
+  return Command::kNone;
+}
+
+// The output may be all that tells of an import that has been committed.
+ExitStatus Flush(Command command) {
+  errno = 0;
+  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return kDone;
+  const std::string reason = errno != 0 ? std::string(" (") + std::strerror(errno) + ")" : "";
+  std::fprintf(stderr, "vokhost: The output cannot be written%s%s\n", reason.c_str(),
+               command == Command::kImport ? "; the import was committed" : "");
+  return kFailed;
 }
 
 }  // namespace
@@ -114,7 +150,8 @@ bool Run(std::vector<std::string> args) {
 int main(int argc, char** argv) {
   std::setlocale(LC_CTYPE, "");
   try {
-    if (Run({argv + 1, argv + argc})) return std::fflush(stdout) == 0 ? kDone : kFailed;
+    const Command command = Run({argv + 1, argv + argc});
+    if (command != Command::kNone) return Flush(command);
     std::fputs(kUsage, stderr);
     return kBadUsage;
   } catch (const VokExceptBase& error) {
