@@ -30,10 +30,12 @@ class MenuXmlImp {
   // The map is borrowed. Without one an import raises kNoDatabase.
   void SetDbDescMap(DbDescMap* databases);
 
-  // Raises kCannotReadDefinition. With deleteAfter, an imported file is deleted if it can be.
+  // Raises kCannotReadDefinition, also for a file of 4 GB or more. With deleteAfter, an imported file is
+  // deleted if it can be.
   int32_t ImportFile(const std::string& path, bool withCommands, bool lenient, bool deleteAfter);
-  // The text is plain or coded, and has a terminator behind its `length` bytes. One that does not parse whole
-  // raises kElementMissing before anything is written.
+  // The text is plain or coded, and is read up to its zero byte; only a `length` of exactly that many bytes
+  // and the 4 of a coded text's last check text lets the reading go on past it. A text that does not parse
+  // whole, or holds a reference to a zero byte, raises kElementMissing before anything is written.
   int32_t ImportBuffer(const char* text, uint32_t length, bool withCommands, bool lenient);
   int32_t ImportAppRight(const TiXmlNode* root, bool withCommands, bool lenient);
 
