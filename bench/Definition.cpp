@@ -14,18 +14,19 @@ constexpr int kUsers = 180;
 constexpr int kRoles = 20;
 constexpr size_t kRightsEach = 100;
 
-// Returns the commands' paths.
-std::vector<std::string> AppendCommands(voString& text, int count) {
+// `childrenEach` under each parent; with `appended`, in the order of the definition. Returns the commands'
+// paths.
+std::vector<std::string> AppendCommands(voString& text, int count, int childrenEach, bool appended) {
   std::vector<std::string> paths;
   for (int i = 0; i < count; ++i) {
-    const std::string parent = i < kChildren ? "" : paths[i / kChildren - 1];
+    const std::string parent = i < childrenEach ? "" : paths[i / childrenEach - 1];
     paths.push_back(parent + (parent.empty() ? "C" : ".C") + std::to_string(i));
     text.AppendFormat(
         "<command path='%s' module='MODULE%d' description='Command number %d' short_name='C%d' order='%d' "
         "enabled='true' constant='false' new_segment='false' show_in_menu='true' show_in_obar='false' "
         "can_link='false' is_link='false' abstract='false'>\n"
         "<parameter name='MODE' value='edit'/><parameter name='FORM' value='form%d'/></command>\n",
-        parent.c_str(), i % kModules, i, i, i % kChildren + 1, i);
+        parent.c_str(), i % kModules, i, i, appended ? 0 : i % childrenEach + 1, i);
   }
   return paths;
 }
@@ -52,8 +53,22 @@ void AppendUsers(voString& text, const std::vector<std::string>& paths) {
 
 std::string Definition(int commandCount, bool withUsers) {
   voString text = "<appright appname='BENCH'><commands>\n";
-  const std::vector<std::string> paths = AppendCommands(text, commandCount);
+  const std::vector<std::string> paths = AppendCommands(text, commandCount, kChildren, /*appended=*/false);
   text += "</commands>";
   if (withUsers) AppendUsers(text, paths);
   return text + "</appright>\n";
+}
+
+std::string SiblingsDefinition(int commandCount) {
+  voString text = "<appright appname='BENCH'><commands>\n";
+  AppendCommands(text, commandCount, commandCount, /*appended=*/true);
+  return text + "</commands></appright>\n";
+}
+
+std::string UsersDefinition(int userCount) {
+  voString text = "<appright appname='BENCH'><rights>\n";
+  for (int i = 0; i < userCount; ++i) {
+    text.AppendFormat("<user name='Name%d' enabled='01' type='00' password='word%d'/>\n", i, i);
+  }
+  return text + "</rights></appright>\n";
 }

@@ -9,3 +9,10 @@ constexpr int kStandardCommands = 2000;
 std::string Definition(int commandCount, bool withUsers);
 
 inline std::string StandardDefinition() { return Definition(kStandardCommands, /*withUsers=*/true); }
+
+// Commands all at the top level, each with order 0, which puts it after its siblings. Their modules and
+// parameters are those of the tree.
+std::string SiblingsDefinition(int commandCount);
+
+// Users with passwords, and neither roles nor commands.
+std::string UsersDefinition(int userCount);

@@ -130,25 +130,38 @@ void ImportAgainstPlainInserts(benchmark::State& state) {
 // over from the large one.
 void ReturnFreeMemory() { malloc_trim(0); }
 
-// `timed` takes a new store and the definition.
+double SecondsToImportAfresh(DbDescMap& databases, const std::string& text) {
+  ReturnFreeMemory();
+  return SecondsToImport(databases, text);
+}
+
+std::string TreeDefinition(int commandCount) { return Definition(commandCount, /*withUsers=*/false); }
+
+// `define` gives the definition of a size (of commands or users), and `timed` takes a new store and that
+// definition.
 template <class Timed>
-void ReportGrowth(benchmark::State& state, Timed timed) {
-  const auto secondsFor = [&](int commands) {
+void ReportGrowth(benchmark::State& state, std::string (*define)(int), Timed timed) {
+  const auto secondsFor = [&](int size) {
     DbDescMap databases = NewStore();
-    return timed(databases, Definition(commands, /*withUsers=*/false));
+    return timed(databases, define(size));
   };
   ReportRatio(state, 15, [&] { return std::pair(secondsFor(kManyCommands), secondsFor(kStandardCommands)); });
 }
 
 void ImportOfTenTimesTheCommands(benchmark::State& state) {
-  ReportGrowth(state, [](DbDescMap& databases, const std::string& text) {
-    ReturnFreeMemory();
-    return SecondsToImport(databases, text);
-  });
+  ReportGrowth(state, TreeDefinition, SecondsToImportAfresh);
+}
+
+void ImportOfTenTimesTheSiblings(benchmark::State& state) {
+  ReportGrowth(state, SiblingsDefinition, SecondsToImportAfresh);
+}
+
+void ImportOfTenTimesTheUsers(benchmark::State& state) {
+  ReportGrowth(state, UsersDefinition, SecondsToImportAfresh);
 }
 
 void LoadMenuOfTenTimesTheCommands(benchmark::State& state) {
-  ReportGrowth(state, [](DbDescMap& databases, const std::string& text) {
+  ReportGrowth(state, TreeDefinition, [](DbDescMap& databases, const std::string& text) {
     SecondsToImport(databases, text);
     MenuItemDbHandler menu(&databases, kNoId, kNoId, /*language=*/"");
     menu.SetAppId(kFirstId);
@@ -194,6 +207,8 @@ MEASURE(PeakMemoryOfVokhost);
 MEASURE(LibraryAgainstServer);
 MEASURE(ImportAgainstPlainInserts);
 MEASURE(ImportOfTenTimesTheCommands);
+MEASURE(ImportOfTenTimesTheSiblings);
+MEASURE(ImportOfTenTimesTheUsers);
 MEASURE(LoadMenuOfTenTimesTheCommands);
 MEASURE(IsIdAllowedAgainstMapLookUp);
 MEASURE(DecodeAgainstParse);
