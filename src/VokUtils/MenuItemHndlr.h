@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "VokUtils/MenuItemHndlr/ChildrenBy.h"
 #include "VokUtils/MenuRecords.h"
 #include "VokUtils/RecordIndex.h"
 #include "VokUtils/VokExceptMenu.h"
@@ -220,6 +221,10 @@ class MenuItemHandler {
   const RecordsById<CommandRec>& Items() const { return items_; }
   // Another child of the same parent with the same display part, or null.
   CommandRec* FindTwin(const CommandRec& item) const;
+  // Sorts a command whose order was changed in place by that order among its siblings.
+  void RefileByOrder(const CommandRec& item) { byOrder_.Refile(&item, item.order); }
+  // The child that sorts last by order, as the children were filed or refiled; null when there is none.
+  const CommandRec* LastChildByOrder(int32_t parentId) const { return byOrder_.Last(parentId); }
 
   // Each of these changes one container and leaves the others to its caller.
   std::unique_ptr<CommandRec> TakeItem(int32_t id) { return TakeRecord(items_, id); }
@@ -243,6 +248,10 @@ class MenuItemHandler {
   // These take the record out of every container; null when it is not held.
   std::unique_ptr<CommandRec> WithdrawItem(int32_t id);
   std::unique_ptr<ParameterRec> WithdrawParameter(int32_t id);
+  // Appends the parent's children that `accepts` takes, sorted by order; false, with nothing appended, when
+  // an order was changed in place since the last filing.
+  bool AppendByOrder(int32_t parentId, const ItemFilter& accepts,
+                     std::vector<ItemsByParent::Entry>& items) const;
   // Chooses the commands first, then deletes them in id order.
   void DeleteItemsWhere(const std::function<bool(int32_t id, const CommandRec&)>& isDoomed);
   bool WalkDown(int32_t parentId, ItemList& items, bool sortByOrder, bool recursive,
@@ -256,6 +265,7 @@ class MenuItemHandler {
   RecordsById<CommandRec> items_;
   ItemOrder order_;
   ItemsByParent byParent_;
+  ChildrenBy<int32_t> byOrder_;  // The same commands under the same parents.
   ItemsByShortName byShortName_;
   std::map<int32_t, std::string> modules_;
   RecordsById<ParameterRec> parameters_;

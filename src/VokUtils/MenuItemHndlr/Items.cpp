@@ -27,6 +27,7 @@ CommandRec* MenuItemHandler::AddItem(const CommandRec& item, bool raise) {
   const auto file = [&](CommandRec* held) {
     order_.File({}, item.id, held);
     byParent_.File(item.parentId, item.id, held);
+    byOrder_.File(item.parentId, item.id, item.order, held);
     byShortName_.File(item.displayPart, item.id, held);
   };
   return HoldAndFile(items_, item.id, item, file, [&] { WithdrawItem(item.id); });
@@ -36,6 +37,7 @@ bool MenuItemHandler::UpdateItem(const CommandRec& item, bool raise) {
   CommandRec* held = GetItem(item.id, raise);
   if (held == nullptr) return false;
   byParent_.File(item.parentId, item.id, held);
+  byOrder_.File(item.parentId, item.id, item.order, held);  // Refiles without allocating.
   byShortName_.File(item.displayPart, item.id, held);
   *held = item;
   return true;
@@ -51,6 +53,7 @@ bool MenuItemHandler::DeleteItem(int32_t id, bool raise) {
 std::unique_ptr<CommandRec> MenuItemHandler::WithdrawItem(int32_t id) {
   auto item = TakeItem(id);
   if (const auto* parentId = byParent_.KeyOf(item.get())) UnlinkFromParent(*parentId, byParent_, item.get());
+  byOrder_.Unlink(item.get());
   if (const auto* part = byShortName_.KeyOf(item.get())) UnlinkFromShortName(*part, byShortName_, item.get());
   RemoveFromOrder(order_, item.get());
   return item;

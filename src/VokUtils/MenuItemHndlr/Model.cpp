@@ -20,6 +20,7 @@ void MenuItemHandler::ClearModel(bool keepConstant) { keepConstant ? DeleteNonCo
 void MenuItemHandler::DeleteAll() {
   order_.Clear();
   byParent_.Clear();
+  byOrder_.Clear();
   byShortName_.Clear();
   FreeItems();
   modules_.clear();

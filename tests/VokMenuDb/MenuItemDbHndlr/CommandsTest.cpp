@@ -45,8 +45,18 @@ TEST_F(MenuCommandsTest, InsertingMakesRoomAmongTheSiblings) {
                                        "DefineKey COMMANDS.CMD_ID", "FindRec COMMANDS", "ModRec COMMANDS",
                                        "NewRec COMMANDS", "EndTransaction commit"));
   menu_.SaveNewItem(NewItem(kFile, "EXIT", 0), /*raise=*/true);
+  EXPECT_THAT(FileMenu(), ElementsAre("1|OPEN", "2|SAVE", "3|CLOSE", "4|RECENT", "5|EXIT"));
   menu_.SaveNewItem(NewItem(kFile, "NEW", 1), /*raise=*/true);
   EXPECT_THAT(FileMenu(), ElementsAre("1|NEW", "2|OPEN", "3|SAVE", "4|CLOSE", "5|RECENT", "6|EXIT"));
+}
+
+TEST_F(MenuCommandsTest, OrderZeroMovesACommandFromItsStoredPlaceToTheEnd) {
+  CommandRec open = Item(kOpen);
+  open.order = 9;
+  menu_.UpdateItem(open, /*raise=*/true);
+  open.order = 0;
+  EXPECT_TRUE(Save(open));
+  EXPECT_THAT(FileMenu(), ElementsAre("2|SAVE", "3|RECENT", "4|OPEN"));
 }
 
 TEST_F(MenuCommandsTest, RefusalsRaiseOnRequestAndWriteNothing) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "VokUtils/MenuItemHndlr/SampleMenu.h"
 
 namespace {
@@ -38,6 +40,44 @@ TEST_F(MenuModelTree, AppendsChildrenInFilingOrMenuOrder) {
   }
   ItemList items;
   EXPECT_FALSE(menu_.GetChildren(2, items, /*sortByOrder=*/true, /*recursive=*/true));
+}
+
+TEST_F(MenuModelTree, SortsChildrenByTheOrdersTheyHaveNow) {
+  const auto file = [&](int32_t id, int32_t parentId, int32_t order) {
+    CommandRec item = Command(id, parentId, "C" + std::to_string(id));
+    item.order = order;
+    return item;
+  };
+  menu_.DeleteAll();
+  EXPECT_EQ(menu_.FindChild(1, "OPEN", /*raise=*/false, /*byRawShortName=*/false), nullptr);
+  for (const auto& [id, order] : {std::pair(11, 5), {12, 1}, {13, 5}})
+    menu_.AddItem(file(id, 1, order), true);
+  const struct {
+    const char* step;
+    std::function<void()> change;
+    IdList ids;
+  } steps[] = {
+      {"filed", [] {}, {12, 11, 13}},
+      {"a command that moves away is gone",
+       [&] { menu_.UpdateItem(file(12, 2, 1), /*raise=*/true); },
+       {11, 13}},
+      {"one that comes back is after its equals",
+       [&] { menu_.UpdateItem(file(12, 1, 5), /*raise=*/true); },
+       {11, 13, 12}},
+      {"a new order", [&] { menu_.UpdateItem(file(13, 1, 4), /*raise=*/true); }, {13, 11, 12}},
+      {"the old order, with the old place among equals",
+       [&] { menu_.UpdateItem(file(13, 1, 5), /*raise=*/true); },
+       {11, 13, 12}},
+      {"an order changed in place counts at once", [&] { Item(12)->order = 0; }, {12, 11, 13}},
+      {"and so does its update", [&] { menu_.UpdateItem(*Item(12), /*raise=*/true); }, {12, 11, 13}},
+      {"a deleted command is gone", [&] { menu_.DeleteItem(11, /*raise=*/true); }, {12, 13}},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    IdList ids;
+    menu_.GetChildIds(1, ids, /*sortByOrder=*/true, /*recursive=*/false);
+    EXPECT_EQ(ids, step.ids) << step.step;
+  }
 }
 
 TEST_F(MenuModelTree, CollectsByFlagThroughMatchingCommandsOnly) {
