@@ -130,6 +130,8 @@ class MenuItemHandler {
   bool PathItems(int32_t id, ItemList& items, bool raise) const;
   // The parts joined by '.'. A parent that is not held raises, whatever the flag.
   std::string PathText(int32_t id, int32_t stopId, bool raise, bool byRawShortName) const;
+  // By display part, a command renamed in place is found by its new part only after its next update, and by
+  // its old one no more.
   CommandRec* FindChild(int32_t parentId, const std::string& name, bool raise, bool byRawShortName) const;
   // The path is upper-cased. An empty one gives null and never raises.
   CommandRec* FindByPath(const std::string& path, bool raise, bool byRawShortName) const;
@@ -265,7 +267,9 @@ class MenuItemHandler {
   RecordsById<CommandRec> items_;
   ItemOrder order_;
   ItemsByParent byParent_;
-  ChildrenBy<int32_t> byOrder_;  // The same commands under the same parents.
+  // The same commands under the same parents.
+  ChildrenBy<int32_t> byOrder_;
+  ChildrenBy<std::string> byDisplayPart_;
   ItemsByShortName byShortName_;
   std::map<int32_t, std::string> modules_;
   RecordsById<ParameterRec> parameters_;

@@ -69,6 +69,15 @@ class ChildrenBy {
   auto Under(int32_t parentId) const { return Range(Prefix{parentId, nullptr}); }
   auto Under(int32_t parentId, const Value& value) const { return Range(Prefix{parentId, &value}); }
 
+  // The first of Under(parentId, value) that `accepts` takes, or null.
+  template <class Predicate>
+  CommandRec* FirstWhere(int32_t parentId, const Value& value, Predicate accepts) const {
+    for (const Child& child : Under(parentId, value)) {
+      if (accepts(*child.record)) return child.record;
+    }
+    return nullptr;
+  }
+
   // The last of Under(parentId), or null.
   CommandRec* Last(int32_t parentId) const {
     auto last = children_.upper_bound(Prefix{parentId, nullptr});

@@ -28,6 +28,7 @@ CommandRec* MenuItemHandler::AddItem(const CommandRec& item, bool raise) {
     order_.File({}, item.id, held);
     byParent_.File(item.parentId, item.id, held);
     byOrder_.File(item.parentId, item.id, item.order, held);
+    byDisplayPart_.File(item.parentId, item.id, item.displayPart, held);
     byShortName_.File(item.displayPart, item.id, held);
   };
   return HoldAndFile(items_, item.id, item, file, [&] { WithdrawItem(item.id); });
@@ -36,8 +37,12 @@ CommandRec* MenuItemHandler::AddItem(const CommandRec& item, bool raise) {
 bool MenuItemHandler::UpdateItem(const CommandRec& item, bool raise) {
   CommandRec* held = GetItem(item.id, raise);
   if (held == nullptr) return false;
+  // Copied first: the children by order and by display part refile without allocating, so they follow
+  // wherever the commands by parent take the command.
+  std::string displayPart = item.displayPart;
   byParent_.File(item.parentId, item.id, held);
-  byOrder_.File(item.parentId, item.id, item.order, held);  // Refiles without allocating.
+  byOrder_.File(item.parentId, item.id, item.order, held);
+  byDisplayPart_.File(item.parentId, item.id, std::move(displayPart), held);
   byShortName_.File(item.displayPart, item.id, held);
   *held = item;
   return true;
@@ -54,6 +59,7 @@ std::unique_ptr<CommandRec> MenuItemHandler::WithdrawItem(int32_t id) {
   auto item = TakeItem(id);
   if (const auto* parentId = byParent_.KeyOf(item.get())) UnlinkFromParent(*parentId, byParent_, item.get());
   byOrder_.Unlink(item.get());
+  byDisplayPart_.Unlink(item.get());
   if (const auto* part = byShortName_.KeyOf(item.get())) UnlinkFromShortName(*part, byShortName_, item.get());
   RemoveFromOrder(order_, item.get());
   return item;

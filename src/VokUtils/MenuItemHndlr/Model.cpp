@@ -21,6 +21,7 @@ void MenuItemHandler::DeleteAll() {
   order_.Clear();
   byParent_.Clear();
   byOrder_.Clear();
+  byDisplayPart_.Clear();
   byShortName_.Clear();
   FreeItems();
   modules_.clear();

@@ -32,8 +32,9 @@ std::string MenuItemHandler::PathText(int32_t id, int32_t stopId, bool raise, bo
 
 CommandRec* MenuItemHandler::FindChild(int32_t parentId, const std::string& name, bool raise,
                                        bool byRawShortName) const {
-  CommandRec* child = byParent_.FirstWhere(
-      parentId, [&](const CommandRec& item) { return PathPart(item, byRawShortName) == name; });
+  const auto bears = [&](const CommandRec& item) { return PathPart(item, byRawShortName) == name; };
+  CommandRec* child = byRawShortName ? byParent_.FirstWhere(parentId, bears)
+                                     : byDisplayPart_.FirstWhere(parentId, name, bears);
   if (child == nullptr && raise) {
     throw VokExceptMenu(kCommandMissing, ThrowLocation::Here(), StrVector(parentId) << name);
   }

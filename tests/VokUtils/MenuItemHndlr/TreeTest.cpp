@@ -80,6 +80,35 @@ TEST_F(MenuModelTree, SortsChildrenByTheOrdersTheyHaveNow) {
   }
 }
 
+TEST_F(MenuModelTree, FindsAChildByItsDisplayPartAsLastUpdated) {
+  Add(7, 1, "OPEN");
+  const struct {
+    const char* step;
+    std::function<void()> change;
+    int32_t parentId;
+    const char* name;
+    CommandRec* found;
+  } steps[] = {
+      {"the first of two namesakes", [] {}, 1, "OPEN", Item(3)},
+      {"the second, once the first is deleted", [&] { menu_.DeleteItem(3, /*raise=*/true); }, 1, "OPEN",
+       Item(7)},
+      {"a command renamed", [&] { menu_.UpdateItem(Command(7, 1, "RECENT"), /*raise=*/true); }, 1, "OPEN",
+       nullptr},
+      {"by its new name", [] {}, 1, "RECENT", Item(7)},
+      {"a command moved", [&] { menu_.UpdateItem(Command(7, 2, "RECENT"), /*raise=*/true); }, 1, "RECENT",
+       nullptr},
+      {"under its new parent", [] {}, 2, "RECENT", Item(7)},
+      {"a command renamed in place", [&] { Item(4)->displayPart = "STORE"; }, 1, "SAVE", nullptr},
+      {"and then updated", [&] { menu_.UpdateItem(*Item(4), /*raise=*/true); }, 1, "STORE", Item(4)},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    EXPECT_EQ(menu_.FindChild(step.parentId, step.name, /*raise=*/false, /*byRawShortName=*/false),
+              step.found)
+        << step.step;
+  }
+}
+
 TEST_F(MenuModelTree, CollectsByFlagThroughMatchingCommandsOnly) {
   Item(3)->enabled = true;
   ItemList items;
