@@ -1,5 +1,7 @@
 #include "VokMenuDb/DbUserList.h"
 
+#include <limits>
+
 #include "VokCoders/RotCoder.h"
 #include "VokMenuDb/ListedRows.h"
 #include "VokUtils/VokUtils.h"
@@ -49,9 +51,16 @@ bool DbUserList::Load(bool withRoles, bool withKind2) {
   ForEachRow(table, kEveryRow, [&] {
     UserRec user;
     ReadUserRow(table, user);
-    if (IsWanted(user, withRoles, withKind2)) users_.try_emplace(user.id, user);
+    if (IsWanted(user, withRoles, withKind2) && !users_.contains(user.id)) Hold(user);
   });
   return !IsEmpty();
+}
+
+void DbUserList::Clear() {
+  users_.clear();
+  coded_.clear();
+  decoded_.clear();
+  byName_.clear();
 }
 
 bool DbUserList::GetUsers(std::map<int32_t, UserRec>& users) const {
@@ -68,11 +77,9 @@ std::string DbUserList::NameById(int32_t id) const { return DecodeText(GetById(i
 
 UserRec DbUserList::FindByName(const std::string& name) const {
   const std::string wanted = ToUpperCopy(name);
-  for (const auto& [id, user] : users_) {
-    // Coding keeps the length, which spares most names the decoding.
-    if (user.name.size() == wanted.size() && ToUpperCopy(DecodeText(user.name)) == wanted) return user;
-  }
-  return {};
+  DecodeNames(wanted.size());
+  const auto found = byName_.lower_bound({wanted, std::numeric_limits<int32_t>::min()});
+  return found != byName_.end() && found->first == wanted ? users_.at(found->second) : UserRec();
 }
 
 bool DbUserList::NameTakenByOther(const std::string& name, int32_t exceptId) const {
@@ -113,7 +120,7 @@ int32_t DbUserList::AddUser(const UserRec& user, bool alreadyCoded) {
   table.ClearImage();  // Or the new user would get the other columns of the row last updated.
   WriteUserRow(stored, table);
   table.NewRec();
-  users_[stored.id] = stored;
+  Hold(stored);
   return stored.id;
 }
 
@@ -125,7 +132,7 @@ bool DbUserList::UpdateUser(const UserRec& user, bool alreadyCoded) {
   WriteUserRow(stored, table);
   table.DefinePrimaryKey();
   if (!table.ModRec(/*raise=*/false)) return false;
-  users_[stored.id] = stored;
+  Hold(stored);
   return true;
 }
 
@@ -135,4 +142,32 @@ void DbUserList::ReadUserRow(const RdmTable& table, UserRec& user) {
   user.name = table.Field("NAME").GetCStr();
   user.password = table.Field("PSW").GetCStr();
   user.enabled = table.Field("ENABLED").GetChar() == kEnabled;
+}
+
+void DbUserList::Hold(const UserRec& user) {
+  if (const auto held = users_.find(user.id); held != users_.end()) ForgetName(held->second);
+  users_[user.id] = user;
+  coded_[user.name.size()].insert(user.id);
+}
+
+void DbUserList::ForgetName(const UserRec& user) {
+  if (const auto name = decoded_.find(user.id); name != decoded_.end()) {
+    byName_.erase({name->second, user.id});
+    decoded_.erase(name);
+  } else if (const auto coded = coded_.find(user.name.size()); coded != coded_.end()) {
+    coded->second.erase(user.id);
+  }
+}
+
+void DbUserList::DecodeNames(size_t length) const {
+  const auto coded = coded_.find(length);
+  if (coded == coded_.end()) return;
+  // A failure leaves the user that it met still coded.
+  for (auto id = coded->second.begin(); id != coded->second.end(); id = coded->second.erase(id)) {
+    std::string name = ToUpperCopy(DecodeText(users_.at(*id).name));
+    // A coded name with a zero byte decodes shorter, and is never found.
+    if (name.size() == length) byName_.emplace(name, *id);
+    decoded_[*id] = std::move(name);
+  }
+  coded_.erase(coded);
 }

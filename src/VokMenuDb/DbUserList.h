@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "VokCliStl/DbDescMap.h"
 #include "VokCliStl/RdmTable.h"
@@ -39,14 +41,15 @@ class DbUserList {
   bool IsOpen() const { return opened_; }
   // Replaces the held users, and returns whether there are any.
   bool Load(bool withRoles, bool withKind2);
-  void Clear() { users_.clear(); }
+  void Clear();
   bool IsEmpty() const { return users_.empty(); }
   DbDesc& GetDbDesc() { return database_; }
 
   bool GetUsers(std::map<int32_t, UserRec>& users) const;
   UserRec GetById(int32_t id) const;
   std::string NameById(int32_t id) const;
-  // The lowest id of that name.
+  // The lowest id of that name. A held name is decoded and upper-cased once, at the first look-up of its
+  // length.
   UserRec FindByName(const std::string& name) const;
   bool NameTakenByOther(const std::string& name, int32_t exceptId) const;
   bool IsEnabled(int32_t id) const { return GetById(id).enabled; }
@@ -66,7 +69,19 @@ class DbUserList {
   static void ReadUserRow(const RdmTable& table, UserRec& user);
 
  private:
+  // Holds the record in place of any other of its id.
+  void Hold(const UserRec& user);
+  void ForgetName(const UserRec& user);
+  // Decodes the held names of that length that are still coded.
+  void DecodeNames(size_t length) const;
+
   std::map<int32_t, UserRec> users_;
   DbDesc database_;
   bool opened_ = false;
+  // For FindByName. Only a look-up decodes, and only the names of its length (coding keeps the length), so
+  // loading and writing never need the coder's key. The users whose names are still coded, by that length;
+  // the others' names, decoded and upper-cased.
+  mutable std::map<size_t, std::set<int32_t>> coded_;
+  mutable std::map<int32_t, std::string> decoded_;
+  mutable std::set<std::pair<std::string, int32_t>> byName_;
 };

@@ -1,5 +1,7 @@
 #include "VokMenuDb/DbUserList.h"
 
+#include <functional>
+
 #include "VokCoders/RotCoder.h"
 #include "support/Raises.h"
 #include "support/server/DatabaseTest.h"
@@ -77,6 +79,34 @@ TEST_F(Users, NamesAndPasswordsMatchInAnyCase) {
   EXPECT_FALSE(users_.CheckPasswordById(1, "secre"));
   EXPECT_FALSE(users_.CheckPasswordByName("Clerks", ""));
   EXPECT_FALSE(users_.CheckPasswordByName("Nobody", ""));
+}
+
+TEST_F(Users, AreFoundByTheNamesOfTheirLastLoadOrWrite) {
+  const auto rename = [&](int32_t id, const char* name) {
+    return [=, this] { users_.UpdateUser({.id = id, .name = name, .password = ""}, /*alreadyCoded=*/false); };
+  };
+  const struct {
+    const char* step;
+    std::function<void()> change;
+    const char* name;
+    int32_t id;
+  } steps[] = {
+      {"loaded", [] {}, "ADMINISTRATOR", 1},
+      {"renamed after a look-up", rename(1, "Root"), "Administrator", kNoId},
+      {"by the new name", [] {}, "root", 1},
+      {"renamed before any look-up", rename(3, "Daemon"), "Service", kNoId},
+      {"by that new name", [] {}, "DAEMON", 3},
+      {"a namesake with a higher id", [&] { Add({.name = "ROOT", .password = ""}); }, "Root", 1},
+      {"the namesake, once the first is renamed", rename(1, "Admin"), "Root", 5},
+      {"reloaded without roles", [&] { users_.Load(/*withRoles=*/false, /*withKind2=*/true); }, "Clerks",
+       kNoId},
+      {"cleared", [&] { users_.Clear(); }, "Admin", kNoId},
+      {"loaded again", [&] { users_.Load(/*withRoles=*/true, /*withKind2=*/true); }, "clerks", 2},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    EXPECT_EQ(users_.FindByName(step.name).id, step.id) << step.step;
+  }
 }
 
 TEST_F(Users, UnknownColumnsSurviveAnUpdateAndReachNoOtherRow) {
