@@ -7,11 +7,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
 
-#include "VokUtils/MenuItemHndlr/ChildrenBy.h"
 #include "VokUtils/MenuRecords.h"
 #include "VokUtils/RecordIndex.h"
 #include "VokUtils/VokExceptMenu.h"
@@ -130,8 +130,7 @@ class MenuItemHandler {
   bool PathItems(int32_t id, ItemList& items, bool raise) const;
   // The parts joined by '.'. A parent that is not held raises, whatever the flag.
   std::string PathText(int32_t id, int32_t stopId, bool raise, bool byRawShortName) const;
-  // By display part, a command renamed in place is found by its new part only after its next update, and by
-  // its old one no more.
+  // By display part, a command renamed in place may be found by its new part only after its next update.
   CommandRec* FindChild(int32_t parentId, const std::string& name, bool raise, bool byRawShortName) const;
   // The path is upper-cased. An empty one gives null and never raises.
   CommandRec* FindByPath(const std::string& path, bool raise, bool byRawShortName) const;
@@ -223,10 +222,10 @@ class MenuItemHandler {
   const RecordsById<CommandRec>& Items() const { return items_; }
   // Another child of the same parent with the same display part, or null.
   CommandRec* FindTwin(const CommandRec& item) const;
-  // Sorts a command whose order was changed in place by that order among its siblings.
-  void RefileByOrder(const CommandRec& item) { byOrder_.Refile(&item, item.order); }
-  // The child that sorts last by order, as the children were filed or refiled; null when there is none.
-  const CommandRec* LastChildByOrder(int32_t parentId) const { return byOrder_.Last(parentId); }
+  // The order that the parent's children sorted by order end with; none without children. It is remembered
+  // once asked for, and follows the changes of the model; an order changed in place needs NoteOrderChange.
+  std::optional<int32_t> HighestChildOrder(int32_t parentId) const;
+  void NoteOrderChange(const CommandRec& item) { ForgetHighestOrder(&item); }
 
   // Each of these changes one container and leaves the others to its caller.
   std::unique_ptr<CommandRec> TakeItem(int32_t id) { return TakeRecord(items_, id); }
@@ -250,10 +249,10 @@ class MenuItemHandler {
   // These take the record out of every container; null when it is not held.
   std::unique_ptr<CommandRec> WithdrawItem(int32_t id);
   std::unique_ptr<ParameterRec> WithdrawParameter(int32_t id);
-  // Appends the parent's children that `accepts` takes, sorted by order; false, with nothing appended, when
-  // an order was changed in place since the last filing.
-  bool AppendByOrder(int32_t parentId, const ItemFilter& accepts,
-                     std::vector<ItemsByParent::Entry>& items) const;
+  // Ahead of a change that may lower the highest order under the command's parent.
+  void ForgetHighestOrder(const CommandRec* item);
+  void RaiseHighestOrder(int32_t parentId, int32_t order);
+  CommandRec* FindChildByDisplayPart(int32_t parentId, const std::string& displayPart) const;
   // Chooses the commands first, then deletes them in id order.
   void DeleteItemsWhere(const std::function<bool(int32_t id, const CommandRec&)>& isDoomed);
   bool WalkDown(int32_t parentId, ItemList& items, bool sortByOrder, bool recursive,
@@ -267,10 +266,8 @@ class MenuItemHandler {
   RecordsById<CommandRec> items_;
   ItemOrder order_;
   ItemsByParent byParent_;
-  // The same commands under the same parents.
-  ChildrenBy<int32_t> byOrder_;
-  ChildrenBy<std::string> byDisplayPart_;
   ItemsByShortName byShortName_;
+  mutable std::unordered_map<int32_t, int32_t> highestOrders_;  // By parent id, where known.
   std::map<int32_t, std::string> modules_;
   RecordsById<ParameterRec> parameters_;
   ParametersByCommand byCommand_;

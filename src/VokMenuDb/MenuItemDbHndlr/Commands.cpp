@@ -64,7 +64,7 @@ bool MenuItemDbHandler::SaveItem(CommandRec item, bool raiseMissing, bool raiseD
   const auto write = [&] {
     // A command that was given its new order in place still has to be moved there.
     held->order = stored_.Order(*held);
-    RefileByOrder(*held);
+    NoteOrderChange(*held);
     RenumberSiblings(item);
     // Not before: the renumbering leaves a sibling's row in the image.
     commandsTable_.ClearImage();

@@ -19,7 +19,7 @@ bool MenuItemDbHandler::ReorderChildren(int32_t parentId, const ItemList& items,
   // Orders that were changed in place would mislead the renumbering.
   for (CommandRec* child : children) {
     child->order = stored_.Order(*child);
-    RefileByOrder(*child);
+    NoteOrderChange(*child);
   }
   return InAllOrNothingTransaction(commandsTable_, "ORD_CMD", [&] {
     commandsTable_.DefinePrimaryKey();
@@ -47,7 +47,7 @@ void MenuItemDbHandler::RenumberSiblings(CommandRec& item) {
     item.order = 1;
   } else if (item.order == kAppend) {
     // Unsigned, because a stored order may be the largest there is.
-    item.order = static_cast<int32_t>(static_cast<uint32_t>(LastChildByOrder(item.parentId)->order) + 1);
+    item.order = static_cast<int32_t>(static_cast<uint32_t>(*HighestChildOrder(item.parentId)) + 1);
   } else {
     ItemList siblings;
     GetChildren(item.parentId, siblings, /*sortByOrder=*/true, /*recursive=*/false);
@@ -62,7 +62,7 @@ void MenuItemDbHandler::ShiftSiblings(const ItemList& siblings, int32_t freeOrde
     if (++order == freeOrder) ++order;
     if (sibling->order == order) continue;
     sibling->order = order;
-    RefileByOrder(*sibling);
+    NoteOrderChange(*sibling);
     commandsTable_.Field("CMD_ID").SetLong(sibling->id);
     // This leaves CMD_ID as the current key, which finds the caller's row just as the primary key does.
     if (!commandsTable_.FindRec("CMD_ID")) continue;

@@ -27,24 +27,25 @@ CommandRec* MenuItemHandler::AddItem(const CommandRec& item, bool raise) {
   const auto file = [&](CommandRec* held) {
     order_.File({}, item.id, held);
     byParent_.File(item.parentId, item.id, held);
-    byOrder_.File(item.parentId, item.id, item.order, held);
-    byDisplayPart_.File(item.parentId, item.id, item.displayPart, held);
     byShortName_.File(item.displayPart, item.id, held);
   };
-  return HoldAndFile(items_, item.id, item, file, [&] { WithdrawItem(item.id); });
+  CommandRec* held = HoldAndFile(items_, item.id, item, file, [&] { WithdrawItem(item.id); });
+  RaiseHighestOrder(item.parentId, item.order);
+  return held;
 }
 
 bool MenuItemHandler::UpdateItem(const CommandRec& item, bool raise) {
   CommandRec* held = GetItem(item.id, raise);
   if (held == nullptr) return false;
-  // Copied first: the children by order and by display part refile without allocating, so they follow
-  // wherever the commands by parent take the command.
-  std::string displayPart = item.displayPart;
+  const int32_t* filedParentId = byParent_.KeyOf(held);
+  const auto highest = highestOrders_.find(item.parentId);
+  const bool staysHighest = filedParentId != nullptr && *filedParentId == item.parentId &&
+                            highest != highestOrders_.end() && item.order >= highest->second;
+  if (!staysHighest) ForgetHighestOrder(held);
   byParent_.File(item.parentId, item.id, held);
-  byOrder_.File(item.parentId, item.id, item.order, held);
-  byDisplayPart_.File(item.parentId, item.id, std::move(displayPart), held);
   byShortName_.File(item.displayPart, item.id, held);
   *held = item;
+  RaiseHighestOrder(item.parentId, item.order);
   return true;
 }
 
@@ -57,12 +58,30 @@ bool MenuItemHandler::DeleteItem(int32_t id, bool raise) {
 
 std::unique_ptr<CommandRec> MenuItemHandler::WithdrawItem(int32_t id) {
   auto item = TakeItem(id);
+  ForgetHighestOrder(item.get());
   if (const auto* parentId = byParent_.KeyOf(item.get())) UnlinkFromParent(*parentId, byParent_, item.get());
-  byOrder_.Unlink(item.get());
-  byDisplayPart_.Unlink(item.get());
   if (const auto* part = byShortName_.KeyOf(item.get())) UnlinkFromShortName(*part, byShortName_, item.get());
   RemoveFromOrder(order_, item.get());
   return item;
+}
+
+std::optional<int32_t> MenuItemHandler::HighestChildOrder(int32_t parentId) const {
+  if (const auto known = highestOrders_.find(parentId); known != highestOrders_.end()) return known->second;
+  std::optional<int32_t> highest;
+  for (const auto& child : byParent_.Under(parentId)) {
+    if (!highest || child.record->order > *highest) highest = child.record->order;
+  }
+  if (highest) highestOrders_.try_emplace(parentId, *highest);
+  return highest;
+}
+
+void MenuItemHandler::ForgetHighestOrder(const CommandRec* item) {
+  if (const int32_t* parentId = byParent_.KeyOf(item)) highestOrders_.erase(*parentId);
+}
+
+void MenuItemHandler::RaiseHighestOrder(int32_t parentId, int32_t order) {
+  const auto highest = highestOrders_.find(parentId);
+  if (highest != highestOrders_.end() && highest->second < order) highest->second = order;
 }
 
 void MenuItemHandler::UnlinkFromParent(int32_t parentId, ItemsByParent& index, const CommandRec* item) {

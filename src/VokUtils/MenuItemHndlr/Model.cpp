@@ -20,9 +20,8 @@ void MenuItemHandler::ClearModel(bool keepConstant) { keepConstant ? DeleteNonCo
 void MenuItemHandler::DeleteAll() {
   order_.Clear();
   byParent_.Clear();
-  byOrder_.Clear();
-  byDisplayPart_.Clear();
   byShortName_.Clear();
+  highestOrders_.clear();
   FreeItems();
   modules_.clear();
   byCommand_.Clear();

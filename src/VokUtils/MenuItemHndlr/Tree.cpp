@@ -23,39 +23,18 @@ void CutAtFirstRepeat(MenuItemHandler::ItemList& items) {
 
 }  // namespace
 
-bool MenuItemHandler::AppendByOrder(int32_t parentId, const ItemFilter& accepts,
-                                    std::vector<ItemsByParent::Entry>& items) const {
-  const size_t before = items.size();
-  const ChildrenBy<int32_t>::Child* previous = nullptr;
-  for (const auto& child : byOrder_.Under(parentId)) {
-    if (!accepts(*child.record)) continue;
-    // In filing order among equal orders, as a stable sort would leave them.
-    if (previous != nullptr &&
-        std::pair(previous->record->order, previous->rank) > std::pair(child.record->order, child.rank)) {
-      items.resize(before);
-      return false;
-    }
-    items.push_back({child.id, child.record});
-    previous = &child;
-  }
-  return true;
-}
-
 bool MenuItemHandler::WalkDown(int32_t parentId, ItemList& items, bool sortByOrder, bool recursive,
                                const ItemFilter& accepts) const {
   std::vector<ItemsByParent::Entry> pending;  // The next one is the last.
   const auto pushChildren = [&](int32_t id) {
     const size_t before = pending.size();
-    if (!sortByOrder || !AppendByOrder(id, accepts, pending)) {
-      for (const auto& child : byParent_.Under(id)) {
-        if (accepts(*child.record)) pending.push_back(child);
-      }
-      if (sortByOrder) {
-        std::ranges::stable_sort(pending.begin() + before, pending.end(), {},
-                                 [](const auto& child) { return child.record->order; });
-      }
+    for (const auto& child : byParent_.Under(id)) {
+      if (accepts(*child.record)) pending.push_back(child);
     }
-    std::ranges::reverse(pending.begin() + before, pending.end());
+    const std::ranges::subrange children(pending.begin() + before, pending.end());
+    if (sortByOrder)
+      std::ranges::stable_sort(children, {}, [](const auto& child) { return child.record->order; });
+    std::ranges::reverse(children);
   };
 
   pushChildren(parentId);

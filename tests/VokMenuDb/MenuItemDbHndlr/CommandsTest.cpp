@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "StoredMenuTest.h"
 
@@ -45,18 +46,39 @@ TEST_F(MenuCommandsTest, InsertingMakesRoomAmongTheSiblings) {
                                        "DefineKey COMMANDS.CMD_ID", "FindRec COMMANDS", "ModRec COMMANDS",
                                        "NewRec COMMANDS", "EndTransaction commit"));
   menu_.SaveNewItem(NewItem(kFile, "EXIT", 0), /*raise=*/true);
-  EXPECT_THAT(FileMenu(), ElementsAre("1|OPEN", "2|SAVE", "3|CLOSE", "4|RECENT", "5|EXIT"));
   menu_.SaveNewItem(NewItem(kFile, "NEW", 1), /*raise=*/true);
   EXPECT_THAT(FileMenu(), ElementsAre("1|NEW", "2|OPEN", "3|SAVE", "4|CLOSE", "5|RECENT", "6|EXIT"));
 }
 
-TEST_F(MenuCommandsTest, OrderZeroMovesACommandFromItsStoredPlaceToTheEnd) {
-  CommandRec open = Item(kOpen);
-  open.order = 9;
-  menu_.UpdateItem(open, /*raise=*/true);
-  open.order = 0;
-  EXPECT_TRUE(Save(open));
-  EXPECT_THAT(FileMenu(), ElementsAre("2|SAVE", "3|RECENT", "4|OPEN"));
+TEST_F(MenuCommandsTest, OrderZeroPutsACommandAfterTheSiblingsAsTheyAreNow) {
+  const struct {
+    const char* step;
+    std::function<void()> change;
+    Texts menu;
+  } steps[] = {
+      {"after the stored ones",
+       [&] { menu_.SaveNewItem(NewItem(kFile, "A", 0), /*raise=*/true); },
+       {"1|OPEN", "2|SAVE", "3|RECENT", "4|A"}},
+      {"after an insert moved them",
+       [&] {
+         menu_.SaveNewItem(NewItem(kFile, "B", 1), /*raise=*/true);
+         menu_.SaveNewItem(NewItem(kFile, "C", 0), /*raise=*/true);
+       },
+       {"1|B", "2|OPEN", "3|SAVE", "4|RECENT", "5|A", "6|C"}},
+      {"a command moved from where the table has it",
+       [&] {
+         CommandRec open = Item(kOpen);
+         open.order = 9;
+         menu_.UpdateItem(open, /*raise=*/true);
+         open.order = 0;
+         Save(open);
+       },
+       {"1|B", "3|SAVE", "4|RECENT", "5|A", "6|C", "7|OPEN"}},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    EXPECT_EQ(FileMenu(), step.menu) << step.step;
+  }
 }
 
 TEST_F(MenuCommandsTest, RefusalsRaiseOnRequestAndWriteNothing) {

@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 
 #include "VokUtils/MenuItemHndlr/SampleMenu.h"
 
@@ -42,41 +43,52 @@ TEST_F(MenuModelTree, AppendsChildrenInFilingOrMenuOrder) {
   EXPECT_FALSE(menu_.GetChildren(2, items, /*sortByOrder=*/true, /*recursive=*/true));
 }
 
-TEST_F(MenuModelTree, SortsChildrenByTheOrdersTheyHaveNow) {
+TEST_F(MenuModelTree, KnowsTheHighestOrderAmongChildrenThroughEveryChange) {
+  // A subclass asks for it before it appends a command.
+  struct Menu : MenuItemHandler {
+    using MenuItemHandler::HighestChildOrder;
+    using MenuItemHandler::NoteOrderChange;
+  } menu;
   const auto file = [&](int32_t id, int32_t parentId, int32_t order) {
     CommandRec item = Command(id, parentId, "C" + std::to_string(id));
     item.order = order;
     return item;
   };
-  menu_.DeleteAll();
-  EXPECT_EQ(menu_.FindChild(1, "OPEN", /*raise=*/false, /*byRawShortName=*/false), nullptr);
-  for (const auto& [id, order] : {std::pair(11, 5), {12, 1}, {13, 5}})
-    menu_.AddItem(file(id, 1, order), true);
+  const auto add = [&](int32_t id, int32_t parentId, int32_t order) {
+    return [=, &menu] { menu.AddItem(file(id, parentId, order), /*raise=*/true); };
+  };
+  const auto update = [&](int32_t id, int32_t parentId, int32_t order) {
+    return [=, &menu] { menu.UpdateItem(file(id, parentId, order), /*raise=*/true); };
+  };
+  using Highest = std::optional<int32_t>;
   const struct {
     const char* step;
     std::function<void()> change;
-    IdList ids;
+    Highest underOne, underTwo;
   } steps[] = {
-      {"filed", [] {}, {12, 11, 13}},
-      {"a command that moves away is gone",
-       [&] { menu_.UpdateItem(file(12, 2, 1), /*raise=*/true); },
-       {11, 13}},
-      {"one that comes back is after its equals",
-       [&] { menu_.UpdateItem(file(12, 1, 5), /*raise=*/true); },
-       {11, 13, 12}},
-      {"a new order", [&] { menu_.UpdateItem(file(13, 1, 4), /*raise=*/true); }, {13, 11, 12}},
-      {"the old order, with the old place among equals",
-       [&] { menu_.UpdateItem(file(13, 1, 5), /*raise=*/true); },
-       {11, 13, 12}},
-      {"an order changed in place counts at once", [&] { Item(12)->order = 0; }, {12, 11, 13}},
-      {"and so does its update", [&] { menu_.UpdateItem(*Item(12), /*raise=*/true); }, {12, 11, 13}},
-      {"a deleted command is gone", [&] { menu_.DeleteItem(11, /*raise=*/true); }, {12, 13}},
+      {"no children", [] {}, std::nullopt, std::nullopt},
+      {"one", add(11, 1, 5), 5, std::nullopt},
+      {"a lower one", add(12, 1, 3), 5, std::nullopt},
+      {"a higher one", add(13, 1, 7), 7, std::nullopt},
+      {"one elsewhere", add(14, 2, 2), 7, 2},
+      {"the highest lowered", update(13, 1, 1), 5, 2},
+      {"another raised", update(12, 1, 9), 9, 2},
+      {"the highest moved away", update(12, 2, 9), 5, 9},
+      {"and back", update(12, 1, 6), 6, 2},
+      {"the highest deleted", [&] { menu.DeleteItem(12, /*raise=*/true); }, 5, 2},
+      {"an order changed in place",
+       [&] {
+         CommandRec* item = menu.GetItem(13, /*raise=*/true);
+         item->order = 8;
+         menu.NoteOrderChange(*item);
+       },
+       8, 2},
+      {"all deleted", [&] { menu.DeleteAll(); }, std::nullopt, std::nullopt},
   };
   for (const auto& step : steps) {
     step.change();
-    IdList ids;
-    menu_.GetChildIds(1, ids, /*sortByOrder=*/true, /*recursive=*/false);
-    EXPECT_EQ(ids, step.ids) << step.step;
+    EXPECT_EQ(menu.HighestChildOrder(1), step.underOne) << step.step;
+    EXPECT_EQ(menu.HighestChildOrder(2), step.underTwo) << step.step;
   }
 }
 
@@ -87,25 +99,29 @@ TEST_F(MenuModelTree, FindsAChildByItsDisplayPartAsLastUpdated) {
     std::function<void()> change;
     int32_t parentId;
     const char* name;
-    CommandRec* found;
+    int32_t found;  // 0 for none
   } steps[] = {
-      {"the first of two namesakes", [] {}, 1, "OPEN", Item(3)},
-      {"the second, once the first is deleted", [&] { menu_.DeleteItem(3, /*raise=*/true); }, 1, "OPEN",
-       Item(7)},
-      {"a command renamed", [&] { menu_.UpdateItem(Command(7, 1, "RECENT"), /*raise=*/true); }, 1, "OPEN",
-       nullptr},
-      {"by its new name", [] {}, 1, "RECENT", Item(7)},
-      {"a command moved", [&] { menu_.UpdateItem(Command(7, 2, "RECENT"), /*raise=*/true); }, 1, "RECENT",
-       nullptr},
-      {"under its new parent", [] {}, 2, "RECENT", Item(7)},
-      {"a command renamed in place", [&] { Item(4)->displayPart = "STORE"; }, 1, "SAVE", nullptr},
-      {"and then updated", [&] { menu_.UpdateItem(*Item(4), /*raise=*/true); }, 1, "STORE", Item(4)},
+      {"the first of two namesakes", [] {}, 1, "OPEN", 3},
+      {"the second, once the first is deleted", [&] { menu_.DeleteItem(3, /*raise=*/true); }, 1, "OPEN", 7},
+      {"a command renamed", [&] { menu_.UpdateItem(Command(7, 1, "RECENT"), /*raise=*/true); }, 1, "OPEN", 0},
+      {"by its new name", [] {}, 1, "RECENT", 7},
+      {"a command moved", [&] { menu_.UpdateItem(Command(7, 2, "RECENT"), /*raise=*/true); }, 1, "RECENT", 0},
+      {"under its new parent", [] {}, 2, "RECENT", 7},
+      {"a command renamed in place", [&] { Item(4)->displayPart = "STORE"; }, 1, "SAVE", 0},
+      {"and then updated", [&] { menu_.UpdateItem(*Item(4), /*raise=*/true); }, 1, "STORE", 4},
+      {"a namesake under another parent", [&] { Add(8, 2, "ABOUT"); }, 1, "ABOUT", 0},
+      {"the first of two late namesakes",
+       [&] {
+         Add(9, 1, "NEW");
+         Add(10, 1, "NEW");
+       },
+       1, "NEW", 9},
   };
   for (const auto& step : steps) {
     step.change();
-    EXPECT_EQ(menu_.FindChild(step.parentId, step.name, /*raise=*/false, /*byRawShortName=*/false),
-              step.found)
-        << step.step;
+    const CommandRec* found =
+        menu_.FindChild(step.parentId, step.name, /*raise=*/false, /*byRawShortName=*/false);
+    EXPECT_EQ(found != nullptr ? found->id : 0, step.found) << step.step;
   }
 }
 
