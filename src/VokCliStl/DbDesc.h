@@ -207,6 +207,9 @@ class DbDesc {
 
   // `bytes` points at the field. False for a type without a text form.
   bool FieldToText(const void* bytes, std::string& text, int32_t fieldNo) const;
+  // The text of a character field, and the value of an integer one, as FieldToText reads them.
+  static std::string_view CharText(const void* bytes, const FieldEntry& field);
+  static std::optional<int64_t> IntegerValue(const void* bytes, const FieldEntry& field);
   bool TextToField(void* bytes, const std::string& text, int32_t fieldNo) const;
   // From "", one character, "4F" or "0x4F"; anything else raises kInvalidCharacter.
   static char CharFromText(const std::string& text);
@@ -451,9 +454,6 @@ class DbDesc {
   // Where the field lies in the image of its record type.
   const uint8_t* InCurrentImage(const FieldEntry& field) const;
   static bool ValueToText(const void* bytes, std::string& text, const FieldEntry& field);
-  // The text of a character field, and the value of an integer one, as ValueToText reads them.
-  static std::string_view CharText(const void* bytes, const FieldEntry& field);
-  static std::optional<int64_t> IntegerValue(const void* bytes, const FieldEntry& field);
   bool TextToValue(void* bytes, const std::string& text, const FieldEntry& field, int32_t fieldNo) const;
   // TextToField for a field of the record that starts at `image`.
   bool TextToRecord(uint8_t* image, const std::string& text, int32_t fieldNo) const;

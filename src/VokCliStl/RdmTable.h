@@ -82,6 +82,8 @@ class RdmTable {
 
   // The list
 
+  // The records of the list in use, in the layout of the image. Valid until the list changes.
+  const RecordList& List() const;
   void SetList(const void* bytes, int32_t length);
   bool CopyList(uint8_t*& block, int32_t& length) const;
   void AppendToList();

@@ -25,3 +25,35 @@ bool ForEachRowOfListedKeys(RdmTable& table, const std::string& key, Visit visit
   while (table.NextInList()) visit();
   return true;
 }
+
+// The rows of the list that a search left, read where they lie through ListedField: `visit` is given each
+// one's bytes, and must leave the table's list alone. The walk leaves the position and the image as one with
+// NextInList does: past the last row with a cleared image, or on the row whose visit raised.
+template <class Visit>
+void VisitListedRows(RdmTable& table, Visit visit) {
+  const RecordList& list = table.List();
+  int32_t row = 0;
+  try {
+    for (; row < list.Count(); ++row) visit(list.At(row));
+  } catch (...) {
+    table.SetListPos(row);
+    throw;
+  }
+  table.ListMove(kLast);
+  table.NextInList();
+}
+
+// ForEachRow and ForEachRowOfListedKeys, with the visits of VisitListedRows.
+template <class Visit>
+bool ForEachListedRow(RdmTable& table, const std::string& key, Visit visit) {
+  if (!table.FindList(key, kBeforeFirst)) return false;
+  VisitListedRows(table, visit);
+  return true;
+}
+
+template <class Visit>
+bool ForEachListedRowOfListedKeys(RdmTable& table, const std::string& key, Visit visit) {
+  if (!table.FindListOr(key, kBeforeFirst)) return false;
+  VisitListedRows(table, visit);
+  return true;
+}

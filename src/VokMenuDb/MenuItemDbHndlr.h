@@ -192,6 +192,8 @@ class MenuItemDbHandler : public MenuItemHandler {
   void PrepareWrite(RdmTable& table, bool positioned);
   // Visits the application's rows. False when it has none.
   bool ForEachAppRow(RdmTable& table, const std::function<void()>& visit);
+  // Writes the application id, and gives the key that lists the application's rows.
+  const std::string& AppRowsKey(RdmTable& table);
   // From the top level, in display parts.
   std::string PathOf(int32_t id, bool raise) const;
 

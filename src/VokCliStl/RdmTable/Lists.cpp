@@ -56,6 +56,11 @@ void RdmTable::UseAltList() { Db().UseAltList(name_); }
 
 bool RdmTable::ClearList() { return Db().ClearList(name_); }
 
+const RecordList& RdmTable::List() const {
+  const DbDesc& database = Db();
+  return database.GetList(database.GetRecordNo(name_, ThrowLocation::Here()) - kFirstRecordNo);
+}
+
 void RdmTable::SetList(const void* bytes, int32_t length) { Db().SetList(name_, bytes, length); }
 
 bool RdmTable::CopyList(uint8_t*& block, int32_t& length) const {

@@ -1,3 +1,4 @@
+#include "VokCliStl/ListedField.h"
 #include "VokMenuDb/ListedRows.h"
 #include "VokMenuDb/MenuItemDbHndlr.h"
 
@@ -18,9 +19,12 @@ bool MenuItemDbHandler::ReadAllCommandNames(AllCommandNames& names) {
     commandId.SetLong(id);
     namesTable_.AppendToList();
   }
-  ForEachRowOfListedKeys(namesTable_, "CMN_CMD_ID", [&] {
-    names.emplace(commandId.GetLong(), std::pair(namesTable_.Field("NYV_ID").GetString(),
-                                                 namesTable_.Field("CMN_NAME").GetString()));
+  const ListedField idField(namesTable_, "CMN_CMD_ID");
+  const ListedField languageField(namesTable_, "NYV_ID");
+  const ListedField nameField(namesTable_, "CMN_NAME");
+  ForEachListedRowOfListedKeys(namesTable_, "CMN_CMD_ID", [&](const uint8_t* row) {
+    names.emplace(idField.Long(row),
+                  std::pair(std::string(languageField.Text(row)), std::string(nameField.Text(row))));
   });
   return !names.empty();
 }
@@ -32,8 +36,10 @@ bool MenuItemDbHandler::ReadCommandNames(std::map<std::string, std::string>& nam
 
   ClearListAndImage(namesTable_);
   namesTable_.Field("CMN_CMD_ID").SetLong(commandId);
-  ForEachRow(namesTable_, "CMN_CMD_ID", [&] {
-    names.try_emplace(namesTable_.Field("NYV_ID").GetString(), namesTable_.Field("CMN_NAME").GetString());
+  const ListedField languageField(namesTable_, "NYV_ID");
+  const ListedField nameField(namesTable_, "CMN_NAME");
+  ForEachListedRow(namesTable_, "CMN_CMD_ID", [&](const uint8_t* row) {
+    names.try_emplace(std::string(languageField.Text(row)), nameField.Text(row));
   });
   return !names.empty();
 }
@@ -43,8 +49,8 @@ bool MenuItemDbHandler::ReadLanguageNames(std::map<int32_t, std::string>& names,
   const bool isDefault = language.empty();
   RdmTable& table = isDefault ? commandsTable_ : namesTable_;
   ClearListAndImage(table);
-  const RdmFld& idField = table.Field(isDefault ? "CMD_ID" : "CMN_CMD_ID");
-  const RdmFld& nameField = table.Field(isDefault ? "CMD_NAME" : "CMN_NAME");
+  const ListedField idField(table, isDefault ? "CMD_ID" : "CMN_CMD_ID");
+  const ListedField nameField(table, isDefault ? "CMD_NAME" : "CMN_NAME");
   // SetLanguage stores the language, and then gives the commands the names read here.
   const bool isSelected = language == GetLanguage();
   // The rows come mostly in the order of the ids, so the item after the last one found is tried first.
@@ -56,20 +62,20 @@ bool MenuItemDbHandler::ReadLanguageNames(std::map<int32_t, std::string>& names,
     next = ++item;
     return true;
   };
-  const auto add = [&] {
-    const int32_t id = idField.GetLong();
+  const auto add = [&](const uint8_t* row) {
+    const int32_t id = idField.Long(row);
     if (!isHeld(id)) return;
     const size_t known = names.size();
-    const auto entry = names.try_emplace(names.end(), id, nameField.GetString());
+    const auto entry = names.try_emplace(names.end(), id, nameField.Text(row));
     if (isSelected && names.size() > known) stored_.NoteName(id, entry->second, language);
   };
 
   if (isDefault) {
-    ForEachAppRow(table, add);
+    ForEachListedRow(table, AppRowsKey(table), add);
   } else {
     table.Field("NYV_ID").SetString(language);
     WriteAppId(table);
-    ForEachRow(table, hasAppId_ ? "NYV_APP" : "NYV_ID", add);
+    ForEachListedRow(table, hasAppId_ ? "NYV_APP" : "NYV_ID", add);
   }
   return !names.empty();
 }

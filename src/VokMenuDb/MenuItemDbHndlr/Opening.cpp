@@ -156,6 +156,11 @@ void MenuItemDbHandler::PrepareWrite(RdmTable& table, bool positioned) {
 }
 
 bool MenuItemDbHandler::ForEachAppRow(RdmTable& table, const std::function<void()>& visit) {
+  return ForEachRow(table, AppRowsKey(table), visit);
+}
+
+const std::string& MenuItemDbHandler::AppRowsKey(RdmTable& table) {
+  static const std::string kAppKey = "APP_ID";
   WriteAppId(table);
-  return ForEachRow(table, hasAppId_ ? "APP_ID" : kEveryRow, visit);
+  return hasAppId_ ? kAppKey : kEveryRow;
 }

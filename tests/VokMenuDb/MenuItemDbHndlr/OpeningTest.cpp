@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "StoredMenuTest.h"
 
 namespace {
@@ -179,6 +181,31 @@ TEST_F(MenuOpeningTest, ReadsTheNamesOfTheHeldCommands) {
   MenuItemHandler::AllCommandNames all = {{kUnknown, {"", ""}}};
   EXPECT_TRUE(menu_.ReadAllCommandNames(all));
   EXPECT_THAT(all, ElementsAre(Pair(kOpen, Pair("DE", "Offnen")), Pair(kOpen, Pair("HU", "Megnyit"))));
+}
+
+TEST_F(MenuOpeningTest, ReadingNamesLeavesTheListAfterItsLastRowAndTheImageEmpty) {
+  std::map<int32_t, std::string> byId;
+  std::map<std::string, std::string> byLanguage;
+  MenuItemHandler::AllCommandNames all;
+  const struct {
+    std::function<bool()> read;
+    const char* record;
+    const char* nameField;
+    int32_t rows;
+  } cases[] = {
+      {[&] { return menu_.ReadLanguageNames(byId, ""); }, "COMMANDS", "CMD_NAME", 6},
+      {[&] { return menu_.ReadLanguageNames(byId, "DE"); }, "COMMANDNAMES", "CMN_NAME", 2},
+      {[&] { return menu_.ReadCommandNames(byLanguage, kOpen); }, "COMMANDNAMES", "CMN_NAME", 2},
+      {[&] { return menu_.ReadAllCommandNames(all); }, "COMMANDNAMES", "CMN_NAME", 3},
+  };
+  const DbDesc& database = *menu_.GetDbDesc();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record);
+    ASSERT_TRUE(c.read());
+    EXPECT_EQ(database.GetListCount(c.record), c.rows);
+    EXPECT_EQ(database.GetListPos(c.record), c.rows);
+    EXPECT_EQ(database.GetFieldText(c.record, c.nameField), "");
+  }
 }
 
 }  // namespace
