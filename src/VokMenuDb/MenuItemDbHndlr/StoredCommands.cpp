@@ -16,10 +16,11 @@ void StoredCommands::NoteOrder(int32_t id, int32_t order) {
 void StoredCommands::NoteName(int32_t id, const std::string& name, const std::string& language) {
   const auto row = rows_.find(id);
   if (row == rows_.end()) return;
+  // Mostly the name is the one noted already.
   if (language.empty()) {
-    row->second.name = name;
+    if (row->second.name != name) row->second.name = name;
     row->second.translation.reset();
-  } else {
+  } else if (row->second.translation != name) {
     row->second.translation = name;
   }
 }
