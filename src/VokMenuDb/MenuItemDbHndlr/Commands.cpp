@@ -1,19 +1,11 @@
 #include "VokMenuDb/MenuItemDbHndlr.h"
 #include "VokMenuDb/MenuItemDbHndlr/Refusal.h"
+#include "VokMenuDb/MenuItemDbHndlr/RowReaders.h"
 #include "VokMenuDb/Transaction.h"
 
 void MenuItemDbHandler::ReadCommandRow(CommandRec& item) {
   database_.Require();
-  item.id = commandsTable_.Field("CMD_ID").GetLong();
-  item.parentId = commandsTable_.Field("CMD_CMD_ID").GetLong();
-  item.moduleId = commandsTable_.Field("MON_ID").GetLong();
-  item.iconId = commandsTable_.Field("ICO_ID").GetLong();
-  item.order = commandsTable_.Field("CMD_ORDER").GetLong();
-  item.rawShortName = commandsTable_.Field("CMD_SHORTNAME").GetString();
-  SplitShortName(item.rawShortName, item.displayPart, item.linkPart);
-  item.name = commandsTable_.Field("CMD_NAME").GetString();
-  UnpackItemFlags(commandsTable_.Field("CMD_ENABLED").GetShort(), item);
-  if (hasShortcut_) item.shortcut = commandsTable_.Field("CMD_SHORTCUT").GetString();
+  CommandRowReader(commandsTable_, hasShortcut_).Read(CopyOfImage(commandsTable_).get(), item);
 }
 
 void MenuItemDbHandler::WriteCommandRow(const CommandRec& item) {

@@ -2,6 +2,7 @@
 
 #include "VokMenuDb/ListedRows.h"
 #include "VokMenuDb/MenuItemDbHndlr.h"
+#include "VokMenuDb/MenuItemDbHndlr/RowReaders.h"
 
 namespace {
 
@@ -115,25 +116,29 @@ bool MenuItemDbHandler::LoadMenu() {
 
   if (hasModules_) {
     modulesTable_.ClearList();
-    ForEachAppRow(modulesTable_, [&] {
-      AddModule(modulesTable_.Field("MON_ID").GetLong(), modulesTable_.Field("CMN_NAME").GetString(),
-                /*raise=*/true);
+    const ListedField id(modulesTable_, "MON_ID");
+    const ListedField name(modulesTable_, "CMN_NAME");
+    ForEachListedRow(modulesTable_, AppRowsKey(modulesTable_), [&](const uint8_t* row) {
+      AddModule(id.Long(row), std::string(name.Text(row)), /*raise=*/true);
     });
   }
 
+  const CommandRowReader commands(commandsTable_, hasShortcut_);
+  RdmFld* const parameterKey = hasParameters_ ? &parametersTable_.Field("CMD_ID") : nullptr;
   CommandRec item;
-  const bool found = ForEachAppRow(commandsTable_, [&] {
-    ReadCommandRow(item);
+  const bool found = ForEachListedRow(commandsTable_, AppRowsKey(commandsTable_), [&](const uint8_t* row) {
+    commands.Read(row, item);
     stored_.Note(*AddItem(item, /*raise=*/true));
-    if (!hasParameters_) return;
-    parametersTable_.Field("CMD_ID").SetLong(item.id);
+    if (parameterKey == nullptr) return;
+    parameterKey->SetLong(item.id);
     parametersTable_.AppendToList();
   });
 
   if (hasParameters_) {
+    const ParameterRowReader parameters(parametersTable_);
     ParameterRec parameter;
-    ForEachRowOfListedKeys(parametersTable_, "CMD_ID", [&] {
-      ReadParameterRow(parameter);
+    ForEachListedRowOfListedKeys(parametersTable_, "CMD_ID", [&](const uint8_t* row) {
+      parameters.Read(row, parameter);
       AddParameter(parameter, /*raise=*/true);
     });
   }

@@ -1,13 +1,11 @@
 #include "VokMenuDb/MenuItemDbHndlr.h"
 #include "VokMenuDb/MenuItemDbHndlr/Refusal.h"
+#include "VokMenuDb/MenuItemDbHndlr/RowReaders.h"
 
 void MenuItemDbHandler::ReadParameterRow(ParameterRec& parameter) {
   RequireParameters();
   database_.Require();
-  parameter.id = parametersTable_.Field("PRM_ID").GetLong();
-  parameter.commandId = parametersTable_.Field("CMD_ID").GetLong();
-  parameter.name = parametersTable_.Field("PRM_PAR_NAME").GetString();
-  parameter.value = parametersTable_.Field("PRM_PAR_VALUE").GetString();
+  ParameterRowReader(parametersTable_).Read(CopyOfImage(parametersTable_).get(), parameter);
 }
 
 void MenuItemDbHandler::WriteParameterRow(const ParameterRec& parameter) {

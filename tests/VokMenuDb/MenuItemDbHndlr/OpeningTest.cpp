@@ -183,6 +183,24 @@ TEST_F(MenuOpeningTest, ReadsTheNamesOfTheHeldCommands) {
   EXPECT_THAT(all, ElementsAre(Pair(kOpen, Pair("DE", "Offnen")), Pair(kOpen, Pair("HU", "Megnyit"))));
 }
 
+TEST_F(MenuOpeningTest, ReadsARowBackFromTheImageOfItsTable) {
+  CommandRec open = Item(kOpen);
+  open.shortcut = "F3";
+  menu_.WriteCommandRow(open);
+  CommandRec read;
+  menu_.ReadCommandRow(read);
+  EXPECT_EQ(read, open);
+
+  const ParameterRec mode = *menu_.GetParameter(kOpenMode, /*raise=*/true);
+  menu_.WriteParameterRow(mode);
+  ParameterRec parameter;
+  menu_.ReadParameterRow(parameter);
+  EXPECT_EQ(parameter.id, mode.id);
+  EXPECT_EQ(parameter.commandId, mode.commandId);
+  EXPECT_EQ(parameter.name, mode.name);
+  EXPECT_EQ(parameter.value, mode.value);
+}
+
 TEST_F(MenuOpeningTest, ReadingNamesLeavesTheListAfterItsLastRowAndTheImageEmpty) {
   std::map<int32_t, std::string> byId;
   std::map<std::string, std::string> byLanguage;
