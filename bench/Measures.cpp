@@ -61,7 +61,7 @@ double SecondsToParse(const std::string& text) {
 
 // `measure` gives the two times.
 template <class Measure>
-void ReportRatio(benchmark::State& state, int limit, Measure measure) {
+void ReportRatio(benchmark::State& state, const std::string& limit, Measure measure) {
   double subject = 0;
   double reference = 0;
   for ([[maybe_unused]] auto iteration : state) {
@@ -71,7 +71,7 @@ void ReportRatio(benchmark::State& state, int limit, Measure measure) {
     reference += referenceSeconds;
   }
   state.counters["ratio"] = subject / reference;
-  state.SetLabel("at most " + std::to_string(limit));
+  state.SetLabel("at most " + limit);
 }
 
 void PeakMemoryOfVokhost(benchmark::State& state) {
@@ -103,7 +103,7 @@ void PeakMemoryOfVokhost(benchmark::State& state) {
 
 void LibraryAgainstServer(benchmark::State& state) {
   const std::string text = StandardDefinition();
-  ReportRatio(state, 1, [&] {
+  ReportRatio(state, "0.5", [&] {
     DbDescMap databases = NewStore();
     double server = 0;
     TimeServerCalls(server);
@@ -114,7 +114,7 @@ void LibraryAgainstServer(benchmark::State& state) {
 
 void ImportAgainstPlainInserts(benchmark::State& state) {
   const std::string text = StandardDefinition();
-  ReportRatio(state, 8, [&] {
+  ReportRatio(state, "8", [&] {
     const TempFile imported(".db");
     DbDescMap databases = NewStore(imported.path);
     const double import = SecondsToImport(databases, text);
@@ -145,7 +145,8 @@ void ReportGrowth(benchmark::State& state, std::string (*define)(int), Timed tim
     DbDescMap databases = NewStore();
     return timed(databases, define(size));
   };
-  ReportRatio(state, 15, [&] { return std::pair(secondsFor(kManyCommands), secondsFor(kStandardCommands)); });
+  ReportRatio(state, "15",
+              [&] { return std::pair(secondsFor(kManyCommands), secondsFor(kStandardCommands)); });
 }
 
 void ImportOfTenTimesTheCommands(benchmark::State& state) {
@@ -185,7 +186,7 @@ void IsIdAllowedAgainstMapLookUp(benchmark::State& state) {
       for (const int id : ids) benchmark::DoNotOptimize(lookUp(id));
     });
   };
-  ReportRatio(state, 3, [&] {
+  ReportRatio(state, "3", [&] {
     return std::pair(secondsFor([&](int id) { return menu.IsIdAllowed(id); }),
                      secondsFor([&](int id) { return map.find(id); }));
   });
@@ -195,7 +196,7 @@ void DecodeAgainstParse(benchmark::State& state) {
   const std::string text = StandardDefinition();
   IniCoder coder(DefinitionKey());
   const std::string coded = coder.Encode(text);
-  ReportRatio(state, 1, [&] {
+  ReportRatio(state, "1", [&] {
     return std::pair(SecondsOf([&] { benchmark::DoNotOptimize(coder.Decode(coded)); }), SecondsToParse(text));
   });
 }
