@@ -1,10 +1,11 @@
 #include "VokMenuDb/MenuItemDbHndlr/RowReaders.h"
 
-#include <new>
-
 std::unique_ptr<uint8_t[]> CopyOfImage(const RdmTable& table) {
   uint8_t* row = nullptr;
-  if (!table.Desc(ThrowLocation::Here())->CopyImage(row, table.GetName())) throw std::bad_alloc();
+  // A record type of another layout has no image here: its fields are unknown, as to the field reads.
+  if (!table.Desc(ThrowLocation::Here())->CopyImage(row, table.GetName())) {
+    throw DbDescError(kUnknownField, ThrowLocation::Here(), {});
+  }
   return std::unique_ptr<uint8_t[]>(row);
 }
 

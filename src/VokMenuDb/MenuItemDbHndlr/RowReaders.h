@@ -10,6 +10,7 @@
 // Records from the rows of the menu's tables, each field looked up once for a walk through a list. The
 // table's image is read the same way, from a copy.
 
+// Raises kUnknownField where the table's record type has no image.
 std::unique_ptr<uint8_t[]> CopyOfImage(const RdmTable& table);
 
 // COMMANDS; CMD_SHORTCUT only where the table has it.
