@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <variant>
@@ -220,6 +221,18 @@ class MenuItemHandler {
   using ParametersByCommand = RecordIndex<int32_t, ParameterRec>;
 
   const RecordsById<CommandRec>& Items() const { return items_; }
+  // One held command, as a walk through all of them sees it.
+  struct HeldItem {
+    int32_t id;
+    CommandRec* item;
+  };
+  // Every held command, in ascending id order: made when asked for, and again after commands came or went.
+  const std::vector<HeldItem>& ItemsInIdOrder() const;
+  // For ReadLanguageNames: adds the name unless the map has one for the id already, and says which. The entry
+  // is one that an earlier SetLanguage is done with, while there are such, so that reading the names of every
+  // command again and again allocates nothing. Ids in ascending order are added fastest.
+  std::pair<std::map<int32_t, std::string>::iterator, bool> AddLanguageName(
+      std::map<int32_t, std::string>& names, int32_t id, std::string_view name);
   // Another child of the same parent with the same display part, or null.
   CommandRec* FindTwin(const CommandRec& item) const;
   // The order that the parent's children sorted by order end with; none without children. It is remembered
@@ -228,7 +241,10 @@ class MenuItemHandler {
   void NoteOrderChange(const CommandRec& item) { ForgetHighestOrder(&item); }
 
   // Each of these changes one container and leaves the others to its caller.
-  std::unique_ptr<CommandRec> TakeItem(int32_t id) { return TakeRecord(items_, id); }
+  std::unique_ptr<CommandRec> TakeItem(int32_t id) {
+    ForgetIdOrder();
+    return TakeRecord(items_, id);
+  }
   std::unique_ptr<ParameterRec> TakeParameter(int32_t id) { return TakeRecord(parameters_, id); }
   std::unique_ptr<IconRec> TakeIcon(int32_t id) { return TakeRecord(icons_, id); }
   static void UnlinkFromParent(int32_t parentId, ItemsByParent& index, const CommandRec* item);
@@ -236,7 +252,10 @@ class MenuItemHandler {
                                   const CommandRec* item);
   static void RemoveFromOrder(ItemOrder& order, const CommandRec* item);
   static void UnlinkParameter(ParametersByCommand& index, const ParameterRec* parameter, int32_t commandId);
-  void FreeItems() { items_.clear(); }
+  void FreeItems() {
+    ForgetIdOrder();
+    items_.clear();
+  }
   static void FreeParameters(RecordsById<ParameterRec>& parameters) { parameters.clear(); }
   static void FreeIcons(RecordsById<IconRec>& icons) { icons.clear(); }
 
@@ -249,6 +268,7 @@ class MenuItemHandler {
   // These take the record out of every container; null when it is not held.
   std::unique_ptr<CommandRec> WithdrawItem(int32_t id);
   std::unique_ptr<ParameterRec> WithdrawParameter(int32_t id);
+  void ForgetIdOrder() const { idOrderKnown_ = false; }
   // Ahead of a change that may lower the highest order under the command's parent.
   void ForgetHighestOrder(const CommandRec* item);
   void RaiseHighestOrder(int32_t parentId, int32_t order);
@@ -264,6 +284,8 @@ class MenuItemHandler {
                        bool wrapAround) const;
 
   RecordsById<CommandRec> items_;
+  mutable std::vector<HeldItem> idOrder_;  // Of items_, when known.
+  mutable bool idOrderKnown_ = false;
   ItemOrder order_;
   ItemsByParent byParent_;
   ItemsByShortName byShortName_;
@@ -273,4 +295,5 @@ class MenuItemHandler {
   ParametersByCommand byCommand_;
   RecordsById<IconRec> icons_;
   std::string language_;
+  std::vector<std::map<int32_t, std::string>::node_type> spareNames_;  // For AddLanguageName.
 };

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "VokCliStl/ListedField.h"
 #include "VokMenuDb/ListedRows.h"
 #include "VokMenuDb/MenuItemDbHndlr.h"
@@ -54,20 +56,20 @@ bool MenuItemDbHandler::ReadLanguageNames(std::map<int32_t, std::string>& names,
   // SetLanguage stores the language, and then gives the commands the names read here.
   const bool isSelected = language == GetLanguage();
   // The rows come mostly in the order of the ids, so the item after the last one found is tried first.
-  const RecordsById<CommandRec>& items = Items();
+  const std::vector<HeldItem>& items = ItemsInIdOrder();
   auto next = items.begin();
   const auto isHeld = [&](int32_t id) {
-    auto item = next != items.end() && next->first == id ? next : items.find(id);
-    if (item == items.end()) return false;
+    const auto byId = [](const HeldItem& item) { return item.id; };
+    auto item = next != items.end() && next->id == id ? next : std::ranges::lower_bound(items, id, {}, byId);
+    if (item == items.end() || item->id != id) return false;
     next = ++item;
     return true;
   };
   const auto add = [&](const uint8_t* row) {
     const int32_t id = idField.Long(row);
     if (!isHeld(id)) return;
-    const size_t known = names.size();
-    const auto entry = names.try_emplace(names.end(), id, nameField.Text(row));
-    if (isSelected && names.size() > known) stored_.NoteName(id, entry->second, language);
+    const auto [entry, added] = AddLanguageName(names, id, nameField.Text(row));
+    if (isSelected && added) stored_.NoteName(id, entry->second, language);
   };
 
   if (isDefault) {

@@ -29,6 +29,7 @@ CommandRec* MenuItemHandler::AddItem(const CommandRec& item, bool raise) {
     byParent_.File(item.parentId, item.id, held);
     byShortName_.File(item.displayPart, item.id, held);
   };
+  ForgetIdOrder();
   CommandRec* held = HoldAndFile(items_, item.id, item, file, [&] { WithdrawItem(item.id); });
   RaiseHighestOrder(item.parentId, item.order);
   return held;
@@ -63,6 +64,16 @@ std::unique_ptr<CommandRec> MenuItemHandler::WithdrawItem(int32_t id) {
   if (const auto* part = byShortName_.KeyOf(item.get())) UnlinkFromShortName(*part, byShortName_, item.get());
   RemoveFromOrder(order_, item.get());
   return item;
+}
+
+const std::vector<MenuItemHandler::HeldItem>& MenuItemHandler::ItemsInIdOrder() const {
+  if (!idOrderKnown_) {
+    idOrder_.clear();
+    idOrder_.reserve(items_.size());
+    for (const auto& [id, item] : items_) idOrder_.push_back({id, item.get()});
+    idOrderKnown_ = true;
+  }
+  return idOrder_;
 }
 
 std::optional<int32_t> MenuItemHandler::HighestChildOrder(int32_t parentId) const {

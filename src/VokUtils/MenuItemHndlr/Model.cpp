@@ -1,5 +1,6 @@
 // The model as a whole: copying, clearing and the language.
 
+#include <iterator>
 #include <unordered_set>
 
 #include "VokUtils/MenuItemHndlr.h"
@@ -51,14 +52,32 @@ void MenuItemHandler::DeleteItemsWhere(const std::function<bool(int32_t id, cons
 void MenuItemHandler::SetLanguage(const std::string& language) {
   StoreLanguage(language);
   std::map<int32_t, std::string> names;
-  if (!ReadLanguageNames(names, language)) return;
-  // Both are in the order of the ids: one walk through the items finds them all.
-  auto item = items_.begin();
-  for (auto& [id, name] : names) {
-    while (item != items_.end() && item->first < id) ++item;
-    if (item == items_.end()) return;
-    if (item->first == id) item->second->name = std::move(name);
+  if (ReadLanguageNames(names, language)) {
+    // Both are in the order of the ids: one walk through the items finds them all. A command's old name goes
+    // into the entry, whose room serves the next reading.
+    const std::vector<HeldItem>& items = ItemsInIdOrder();
+    auto item = items.begin();
+    for (auto& [id, name] : names) {
+      while (item != items.end() && item->id < id) ++item;
+      if (item == items.end()) break;
+      if (item->id == id && item->item->name != name) item->item->name.swap(name);
+    }
   }
+  while (!names.empty()) spareNames_.push_back(names.extract(names.begin()));
+}
+
+std::pair<std::map<int32_t, std::string>::iterator, bool> MenuItemHandler::AddLanguageName(
+    std::map<int32_t, std::string>& names, int32_t id, std::string_view name) {
+  const bool isLast = names.empty() || std::prev(names.end())->first < id;
+  if (!isLast) {
+    if (const auto known = names.find(id); known != names.end()) return {known, false};
+  }
+  if (spareNames_.empty()) return {names.emplace_hint(names.end(), id, name), true};
+  auto entry = std::move(spareNames_.back());
+  spareNames_.pop_back();
+  entry.key() = id;
+  entry.mapped().assign(name);
+  return {names.insert(names.end(), std::move(entry)), true};
 }
 
 bool MenuItemHandler::ReadAllCommandNames(AllCommandNames&) { return false; }

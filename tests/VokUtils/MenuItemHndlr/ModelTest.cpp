@@ -10,6 +10,7 @@ using Names = std::map<int32_t, std::string>;
 
 class Subclass : public MenuItemHandler {
  public:
+  using MenuItemHandler::AddLanguageName;
   MOCK_METHOD(void, ClearModel, (bool), (override));
   MOCK_METHOD(bool, DeleteParametersOf, (int32_t), (override));
   MOCK_METHOD(ParameterRec*, AddParameter, (const ParameterRec&, bool), (override));
@@ -96,6 +97,38 @@ TEST_F(MenuModelAsAWhole, ALanguageRenamesTheCommandsThatItHasNamesFor) {
     EXPECT_EQ(subclass.GetItem(1, /*raise=*/true)->name, found ? "Datei" : "File");
     EXPECT_EQ(subclass.GetItem(2, /*raise=*/true)->name, "Help");
   }
+}
+
+// Each switch reads its names into the entries of the one before, and finds the commands held by then.
+TEST_F(MenuModelAsAWhole, EachLanguageNamesTheCommandsHeldAtItsSwitch) {
+  testing::NiceMock<Subclass> subclass;
+  subclass.AssignModel(menu_);
+  const auto switchTo = [&](const std::string& language,
+                            const std::vector<std::pair<int32_t, std::string>>& read) {
+    EXPECT_CALL(subclass, ReadLanguageNames(IsEmpty(), language))
+        .WillOnce([&](Names& names, const std::string&) {
+          for (const auto& [id, name] : read) EXPECT_TRUE(subclass.AddLanguageName(names, id, name).second);
+          const auto [first, added] = subclass.AddLanguageName(names, 1, "Twice");
+          EXPECT_FALSE(added);
+          EXPECT_NE(first->second, "Twice");
+          return true;
+        });
+    subclass.SetLanguage(language);
+    std::vector<std::string> named;
+    for (int32_t id = 1; id <= 7; ++id) {
+      if (subclass.HasItem(id))
+        named.push_back(std::to_string(id) + subclass.GetItem(id, /*raise=*/true)->name);
+    }
+    return named;
+  };
+  EXPECT_THAT(switchTo("DE", {{1, "Datei"}, {2, "Hilfe"}, {4, "Sichern"}}),
+              ElementsAre("1Datei", "2Hilfe", "3", "4Sichern", "5", "6"));
+  subclass.DeleteItem(2, /*raise=*/true);
+  EXPECT_THAT(switchTo("EN", {{2, "Help"}, {1, "The menu of the files, with a long name"}}),
+              ElementsAre("1The menu of the files, with a long name", "3", "4Sichern", "5", "6"));
+  subclass.AddItem(Command(7, 1, "NEW"), /*raise=*/true);
+  EXPECT_THAT(switchTo("DE", {{1, "Datei"}, {3, "Offnen"}, {7, "Neu"}}),
+              ElementsAre("1Datei", "3Offnen", "4Sichern", "5", "6", "7Neu"));
 }
 
 }  // namespace
