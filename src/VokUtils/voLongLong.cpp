@@ -17,8 +17,8 @@ uint32_t voLongLong::ToULong() const {
 }
 
 int32_t voLongLong::ToLong() const {
-  if (value_ > INT32_MAX) RaiseOutOfRange(StrVector(Hi()) << Lo());
-  return static_cast<int32_t>(value_);
+  if (Value() > INT32_MAX) RaiseOutOfRange(StrVector(Hi()) << Lo());
+  return static_cast<int32_t>(lo_);
 }
 
 void voLongLong::InitLimits() {
@@ -28,26 +28,26 @@ void voLongLong::InitLimits() {
 
 // When only the carry or the borrow fails, the error names the high word as it would be without it.
 voLongLong& voLongLong::operator+=(const voLongLong& other) {
-  if (other.value_ > UINT64_MAX - value_) {
+  if (other.Value() > UINT64_MAX - Value()) {
     RaiseOutOfRange(StrVector(other.Hi() > max_ - Hi() ? Hi() : max_) << other.Hi());
   }
-  return Add(other.value_);
+  return Add(other.Value());
 }
 
 voLongLong& voLongLong::operator-=(const voLongLong& other) {
-  if (other.value_ > value_) RaiseOutOfRange(StrVector(other.Hi() > Hi() ? Hi() : min_) << other.Hi());
-  return Subtract(other.value_);
+  if (other.Value() > Value()) RaiseOutOfRange(StrVector(other.Hi() > Hi() ? Hi() : min_) << other.Hi());
+  return Subtract(other.Value());
 }
 
 voLongLong& voLongLong::Add(uint64_t amount) {
-  if (amount > UINT64_MAX - value_) RaiseOutOfRange(StrVector(Hi()) << amount);
-  value_ += amount;
+  if (amount > UINT64_MAX - Value()) RaiseOutOfRange(StrVector(Hi()) << amount);
+  SetValue(Value() + amount);
   return *this;
 }
 
 voLongLong& voLongLong::Subtract(uint64_t amount) {
-  if (amount > value_) RaiseOutOfRange(StrVector(Hi()) << amount);
-  value_ -= amount;
+  if (amount > Value()) RaiseOutOfRange(StrVector(Hi()) << amount);
+  SetValue(Value() - amount);
   return *this;
 }
 
