@@ -74,8 +74,8 @@ class DbDesc {
   void Init(const void* image, int32_t length, DbDesc* catalogue, int32_t dbId);
   int32_t InitFromBuffer(const void* image, int32_t length, const std::string& name, int32_t dbId,
                          DbDesc* catalogue);
-  // Returns kSuccess, kCannotOpenFile, kOutOfMemory or, for an image that is not sound, kInvalidArgument.
-  // A failure changes nothing.
+  // Returns kSuccess, kCannotOpenFile, kOutOfMemory or, for an image that is not sound and for a file of 4 GB
+  // or more, kInvalidArgument. A failure changes nothing.
   int32_t InitFromFile(const std::string& path, const std::string& name, int32_t dbId);
   // Leaves every record type without an image and without lists.
   int32_t FreeBuffers();

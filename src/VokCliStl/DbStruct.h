@@ -44,8 +44,8 @@ class DbStruct {
   // ParseBuffer leaves the dictionary without a name and an id.
   void ParseBuffer(const void* image, int32_t length);
   int32_t InitFromBuffer(const void* image, int32_t length, const std::string& name, int32_t dbId);
-  // Returns kSuccess, kCannotOpenFile, kOutOfMemory or, for an image that ParseBuffer would refuse,
-  // kInvalidArgument. A failure changes nothing. The name keeps its case.
+  // Returns kSuccess, kCannotOpenFile, kOutOfMemory or, for an image that ParseBuffer would refuse and for a
+  // file of 4 GB or more, kInvalidArgument. A failure changes nothing. The name keeps its case.
   int32_t InitFromFile(const std::string& path, const std::string& name, int32_t dbId);
   // Reads the fields' SQL information through the system database; without a catalogue it does nothing.
   void LoadSqlInfo(int32_t dbId, DbDesc* catalogue);

@@ -227,6 +227,25 @@ TEST_F(DbStructTest, AFileOfAnUnsoundImageIsReportedAndChangesNothing) {
   EXPECT_EQ(database.GetFieldText("Items", "Id"), "0");
 }
 
+// Of such a file the system gives the size's low word alone, here that of a sound image.
+TEST_F(DbStructTest, AFileOfFourGigabytesOrMoreIsUnsoundAndChangesNothing) {
+  const ScratchDir dir;
+  const std::string sound = WorkshopImage();
+  const std::string before = Serialized(workshop_);
+  DbDesc database;
+  ASSERT_EQ(database.InitFromFile(dir.Write("WORKSHOP.dbd", sound), "Workshop", kWorkshopId), kSuccess);
+  for (const uint64_t size : {uint64_t{1} << 32, (uint64_t{1} << 32) + sound.size()}) {
+    const std::string path = dir.Write("HUGE.dbd", sound);
+    dir.Resize("HUGE.dbd", size);
+    EXPECT_EQ(workshop_.InitFromFile(path, "Huge", 9), kInvalidArgument) << size;
+    EXPECT_EQ(database.InitFromFile(path, "Huge", 9), kInvalidArgument) << size;
+  }
+  EXPECT_EQ(Serialized(workshop_), before);
+  EXPECT_EQ(workshop_.GetName(), "WORKSHOP");
+  EXPECT_EQ(database.GetName(), "WORKSHOP");
+  EXPECT_EQ(database.GetDbId(), kWorkshopId);
+}
+
 TEST_F(DbStructTest, WritesNoFileOutsideTheDirectory) {
   const ScratchDir dir;
   dir.MakeDir("in");

@@ -1,5 +1,4 @@
 #include <cstring>
-#include <filesystem>
 #include <memory>
 
 #include "VokCoders/IniCoder.h"
@@ -15,19 +14,6 @@ using testing::IsEmpty;
 
 std::string Coded(const std::string& text, const std::string& key = "40586057") {
   return IniCoder(key).Encode(text);
-}
-
-// Without writing the bytes in between, which the file system need not store.
-void Resize(const ScratchDir& dir, const std::string& name, uint64_t size) {
-#ifdef _WIN32  // The toolchain's standard library cannot make a file of 4 GB.
-  HANDLE file = CreateFileA(dir.Path(name).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-  LARGE_INTEGER end;
-  end.QuadPart = static_cast<LONGLONG>(size);
-  EXPECT_TRUE(SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file)) << name;
-  CloseHandle(file);
-#else
-  std::filesystem::resize_file(dir.Native(name), size);
-#endif
 }
 
 std::string Repeated(const std::string& text, int count) {
@@ -102,7 +88,7 @@ TEST_F(ReadingDefinitions, AFileOfFourGigabytesOrMoreIsRefusedAndStays) {
   const std::string definition = "<appright appname='ABC'/>";
   for (const uint64_t size : {uint64_t{1} << 32, (uint64_t{1} << 32) + definition.size()}) {
     const std::string path = dir_.Write("huge.xml", definition);
-    Resize(dir_, "huge.xml", size);
+    dir_.Resize("huge.xml", size);
     EXPECT_RAISES(ImportFile(path), VokExceptXML, 750, {path}) << size;
     EXPECT_TRUE(dir_.Exists("huge.xml"));
   }

@@ -44,6 +44,18 @@ std::string ScratchDir::MakeDir(const std::string& name) const {
   return Path(name);
 }
 
+void ScratchDir::Resize(const std::string& name, uint64_t size) const {
+#ifdef _WIN32  // The toolchain's standard library cannot make a file of 4 GB.
+  HANDLE file = CreateFileA(Path(name).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  LARGE_INTEGER end;
+  end.QuadPart = static_cast<LONGLONG>(size);
+  EXPECT_TRUE(SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file)) << name;
+  CloseHandle(file);
+#else
+  fs::resize_file(Native(name), size);
+#endif
+}
+
 bool ScratchDir::LinkDir(const std::string& name, const std::string& target) const {
   std::error_code error;
   fs::create_directory_symlink(Native(target), Native(name), error);

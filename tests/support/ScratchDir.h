@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ class ScratchDir {
   // Creates the missing directories too, and returns the path.
   std::string Write(const std::string& name, const std::string& bytes) const;
   std::string MakeDir(const std::string& name) const;
+  // Grows or cuts an existing file without writing the bytes in between, which the file system need not
+  // store: a file of 4 GB or more costs no room.
+  void Resize(const std::string& name, uint64_t size) const;
   // A link to another name. False where the system makes none.
   bool LinkDir(const std::string& name, const std::string& target) const;
   // "<missing>" when the file cannot be read.

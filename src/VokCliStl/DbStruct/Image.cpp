@@ -158,13 +158,18 @@ int32_t DbStruct::InitFromBuffer(const void* image, int32_t length, const std::s
   return kSuccess;
 }
 
+// The file layer gives the low word of a size, so a file of 4 GB or more shows as a smaller one. A read of
+// one byte more than that size finds it out: its image would be cut short, and is as unsound as a damaged
+// one.
 int32_t DbStruct::InitFromFile(const std::string& path, const std::string& name, int32_t dbId) {
   WinFile file(path, 'r', /*raise=*/false);
   const uint32_t size = file.Size(/*raise=*/false);
   if (!file.IsOpen() || size == WinFile::kUnknownSize) return kCannotOpenFile;
-  const std::unique_ptr<char[]> image(size <= INT32_MAX ? new (std::nothrow) char[size] : nullptr);
+  const std::unique_ptr<char[]> image(size <= INT32_MAX ? new (std::nothrow) char[size + 1] : nullptr);
   if (!image) return kOutOfMemory;
-  if (file.ReadAt(image.get(), size, 0) != size) return kCannotOpenFile;
+  const uint32_t read = file.ReadAt(image.get(), size + 1, 0);
+  if (read > size) return kInvalidArgument;
+  if (read != size) return kCannotOpenFile;
 
   std::string givenName = name;  // The name may be this dictionary's own.
   try {
