@@ -1,7 +1,9 @@
 #include "VokMenuDb/DbUserList.h"
 
 #include <limits>
+#include <numeric>
 
+#include "VokCoders/KeySettings.h"
 #include "VokCoders/RotCoder.h"
 #include "VokMenuDb/ListedRows.h"
 #include "VokUtils/VokUtils.h"
@@ -13,6 +15,13 @@ constexpr char kEnabled = 1;
 
 bool IsWanted(const UserRec& user, bool withRoles, bool withKind2) {
   return (withRoles || !IsRoleRec(user)) && (withKind2 || !IsKind2Rec(user));
+}
+
+// What the runtime's case mapping makes of every byte but zero, which ends a text.
+std::string UpperCaseMapping() {
+  std::string bytes(UINT8_MAX, '\0');
+  std::iota(bytes.begin(), bytes.end(), '\1');
+  return ToUpperCopy(bytes);
 }
 
 bool HasPassword(const UserRec& user, const std::string& password) {
@@ -58,7 +67,7 @@ bool DbUserList::Load(bool withRoles, bool withKind2) {
 
 void DbUserList::Clear() {
   users_.clear();
-  coded_.clear();
+  waiting_.clear();
   decoded_.clear();
   byName_.clear();
 }
@@ -76,8 +85,9 @@ UserRec DbUserList::GetById(int32_t id) const {
 std::string DbUserList::NameById(int32_t id) const { return DecodeText(GetById(id).name); }
 
 UserRec DbUserList::FindByName(const std::string& name) const {
+  if (IsEmpty()) return UserRec();
+  IndexNames();
   const std::string wanted = ToUpperCopy(name);
-  DecodeNames(wanted.size());
   const auto found = byName_.lower_bound({wanted, std::numeric_limits<int32_t>::min()});
   return found != byName_.end() && found->first == wanted ? users_.at(found->second) : UserRec();
 }
@@ -145,29 +155,30 @@ void DbUserList::ReadUserRow(const RdmTable& table, UserRec& user) {
 }
 
 void DbUserList::Hold(const UserRec& user) {
-  if (const auto held = users_.find(user.id); held != users_.end()) ForgetName(held->second);
-  users_[user.id] = user;
-  coded_[user.name.size()].insert(user.id);
-}
-
-void DbUserList::ForgetName(const UserRec& user) {
   if (const auto name = decoded_.find(user.id); name != decoded_.end()) {
     byName_.erase({name->second, user.id});
     decoded_.erase(name);
-  } else if (const auto coded = coded_.find(user.name.size()); coded != coded_.end()) {
-    coded->second.erase(user.id);
   }
+  users_[user.id] = user;
+  waiting_.insert(user.id);
 }
 
-void DbUserList::DecodeNames(size_t length) const {
-  const auto coded = coded_.find(length);
-  if (coded == coded_.end()) return;
-  // A failure leaves the user that it met still coded.
-  for (auto id = coded->second.begin(); id != coded->second.end(); id = coded->second.erase(id)) {
+void DbUserList::IndexNames() const {
+  // Both are read before anything changes, so that a key that cannot be read leaves the names as they were.
+  std::string key = UserKey();
+  std::string mapping = UpperCaseMapping();
+  if (key != namesKey_ || mapping != namesMapping_) {
+    byName_.clear();
+    decoded_.clear();
+    for (const auto& [id, user] : users_) waiting_.insert(id);
+    namesKey_ = std::move(key);
+    namesMapping_ = std::move(mapping);
+  }
+  // A failure leaves the user that it met waiting.
+  for (auto id = waiting_.begin(); id != waiting_.end(); id = waiting_.erase(id)) {
+    // Decoding ends at a zero byte, as reading the name from its row does.
     std::string name = ToUpperCopy(DecodeText(users_.at(*id).name));
-    // A coded name with a zero byte decodes shorter, and is never found.
-    if (name.size() == length) byName_.emplace(name, *id);
+    byName_.emplace(name, *id);
     decoded_[*id] = std::move(name);
   }
-  coded_.erase(coded);
 }

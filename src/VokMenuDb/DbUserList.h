@@ -48,8 +48,8 @@ class DbUserList {
   bool GetUsers(std::map<int32_t, UserRec>& users) const;
   UserRec GetById(int32_t id) const;
   std::string NameById(int32_t id) const;
-  // The lowest id of that name. A held name is decoded and upper-cased once, at the first look-up of its
-  // length.
+  // The lowest id of that name, decoded under the key of the moment and upper-cased in the runtime's locale
+  // of the moment.
   UserRec FindByName(const std::string& name) const;
   bool NameTakenByOther(const std::string& name, int32_t exceptId) const;
   bool IsEnabled(int32_t id) const { return GetById(id).enabled; }
@@ -71,17 +71,18 @@ class DbUserList {
  private:
   // Holds the record in place of any other of its id.
   void Hold(const UserRec& user);
-  void ForgetName(const UserRec& user);
-  // Decodes the held names of that length that are still coded.
-  void DecodeNames(size_t length) const;
+  // Brings the names for FindByName up to date with the held users, the key and the case mapping.
+  void IndexNames() const;
 
   std::map<int32_t, UserRec> users_;
   DbDesc database_;
   bool opened_ = false;
-  // For FindByName. Only a look-up decodes, and only the names of its length (coding keeps the length), so
-  // loading and writing never need the coder's key. The users whose names are still coded, by that length;
-  // the others' names, decoded and upper-cased.
-  mutable std::map<size_t, std::set<int32_t>> coded_;
+  // For FindByName: each held user's name, decoded and upper-cased, once a look-up has needed it. Only a
+  // look-up decodes, so loading and writing never need the coder's key. The names stand for the key and the
+  // case mapping that they were made under, and are made anew when either has changed since.
+  mutable std::set<int32_t> waiting_;  // The users whose names are still to be made.
   mutable std::map<int32_t, std::string> decoded_;
   mutable std::set<std::pair<std::string, int32_t>> byName_;
+  mutable std::string namesKey_;
+  mutable std::string namesMapping_;
 };

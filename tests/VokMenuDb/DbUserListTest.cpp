@@ -1,9 +1,13 @@
 #include "VokMenuDb/DbUserList.h"
 
 #include <functional>
+#include <random>
 
 #include "VokCoders/RotCoder.h"
+#include "VokUtils/VokUtils.h"
+#include "support/Hungarian.h"
 #include "support/Raises.h"
+#include "support/ScopedVariable.h"
 #include "support/server/DatabaseTest.h"
 
 namespace {
@@ -17,6 +21,16 @@ std::vector<standin::Database> WithEmailColumn() {
   standin::Database system = standin::SystemDatabase();
   standin::Named(system.records, "DbUser").fields.push_back(standin::Text("EMAIL", 40));
   return {system};
+}
+
+// The look-up as a walk through the held users in id order.
+int32_t WalkedId(const DbUserList& users, const std::string& name) {
+  std::map<int32_t, UserRec> held;
+  users.GetUsers(held);
+  for (const auto& [id, user] : held) {
+    if (ToUpperCopy(DecodeText(user.name)) == ToUpperCopy(name)) return id;
+  }
+  return kNoId;
 }
 
 class Users : public DatabaseTest {
@@ -106,6 +120,76 @@ TEST_F(Users, AreFoundByTheNamesOfTheirLastLoadOrWrite) {
   for (const auto& step : steps) {
     step.change();
     EXPECT_EQ(users_.FindByName(step.name).id, step.id) << step.step;
+  }
+}
+
+TEST_F(Users, AreFoundUnderTheLocaleAndTheKeyOfTheLookUp) {
+  const int32_t id = Add({.name = "\xE1gota", .password = ""});
+  EXPECT_EQ(users_.FindByName("x").id, kNoId);
+  {
+    const HungarianRuntime hungarian;
+    EXPECT_EQ(users_.FindByName("\xC1GOTA").id, id);
+    EXPECT_EQ(users_.FindByName("\xE1gota").id, id);
+  }
+  EXPECT_EQ(users_.FindByName("\xC1GOTA").id, kNoId);
+  EXPECT_EQ(users_.FindByName("\xE1gota").id, id);
+
+  const ScopedVariable otherKey("VOK_USER_KEY", "11111111");
+  EXPECT_EQ(users_.FindByName("Administrator").id, WalkedId(users_, "Administrator"));
+  EXPECT_EQ(users_.FindByName(DecodeText(users_.GetById(1).name)).id, 1);
+}
+
+// Decoding, like reading the row, ends at the zero byte.
+TEST_F(Users, AStoredNameWithAZeroByteIsFoundByItsText) {
+  const std::string coded = EncodeText("Zoe") + std::string("\0Z", 2);
+  const int32_t id = users_.AddUser({.name = coded, .password = ""}, /*alreadyCoded=*/true);
+  EXPECT_EQ(users_.FindByName("zoe").id, id);
+  EXPECT_EQ(Fresh().FindByName("zoe").id, id);
+}
+
+// Random writes, loads, locales and keys, with every look-up compared with the walk after each step.
+TEST_F(Users, AreFoundAsAWalkFindsThemAfterAnySequence) {
+  const std::vector<std::string> names = {"anna", "ANNA", "Anna", "\xE1", "\xC1", "b\xE1la", "B\xC1LA", ""};
+  const char* keys[] = {nullptr, "11111111", "57031904"};
+  for (const unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
+    std::mt19937 random(seed);
+    const auto pick = [&](size_t count) {
+      return std::uniform_int_distribution<size_t>(0, count - 1)(random);
+    };
+    std::optional<HungarianRuntime> hungarian;
+    std::optional<ScopedVariable> key;
+    for (int step = 0; step < 150; ++step) {
+      const std::string& name = names[pick(names.size())];
+      const bool coded = pick(2) == 0;
+      // A coded name may hold a zero byte, and then ends there.
+      const std::string stored = coded && pick(3) == 0 ? EncodeText(name) + std::string("\0x", 2) : name;
+      const int32_t id = static_cast<int32_t>(pick(8)) + 1;
+      switch (pick(6)) {
+        case 0:
+          users_.AddUser({.name = stored, .password = ""}, coded);
+          break;
+        case 1:
+          users_.UpdateUser({.id = id, .name = stored, .password = "", .type = static_cast<uint8_t>(pick(4))},
+                            coded);
+          break;
+        case 2:
+          pick(4) == 0 ? users_.Clear() : (void)users_.Load(pick(2) == 0, pick(2) == 0);
+          break;
+        case 3:
+          hungarian ? hungarian.reset() : (void)hungarian.emplace();
+          break;
+        case 4:
+          key.reset();
+          if (const char* value = keys[pick(std::size(keys))]) key.emplace("VOK_USER_KEY", value);
+          break;
+        default:
+          break;
+      }
+      for (const std::string& wanted : names) {
+        ASSERT_EQ(users_.FindByName(wanted).id, WalkedId(users_, wanted))
+            << "seed " << seed << ", step " << step << ", name " << wanted;
+      }
+    }
   }
 }
 
