@@ -12,17 +12,27 @@
 #include <string>
 #include <vector>
 
+#include "VokCoders/IniCoder.h"
+#include "VokCoders/KeySettings.h"
 #include "VokMenuDb/VokAppDbHandler.h"
 #include "VokMenuXML/MenuXmlImp.h"
 #include "VokUtils/VokUtils.h"
 #include "entry/EntryPoints.h"
 #include "server/Server.h"
+#include "vokhost/StoreSafekeeping.h"
 
 namespace {
 
 enum ExitStatus { kDone = 0, kFailed = 1, kBadUsage = 2 };
 
-enum class Command { kNone, kImport, kMenu };
+enum class Command { kImport, kMenu };
+
+struct Invocation {
+  Command command;
+  std::vector<std::string> operands;  // Those after the command's name.
+  bool withCommands;
+  bool deleteAfter;
+};
 
 constexpr char kUsage[] =
     "usage: vokhost import STORE FILE [--no-commands] [--delete-after]\n"
@@ -66,24 +76,46 @@ DbDescMap OpenStore(const std::string& path, standin::IfMissing ifMissing) {
   return databases;
 }
 
-// A store that is made for the import goes again when the import fails.
 void Import(const std::string& store, const std::string& file, bool withCommands, bool deleteAfter) {
   const std::string utf8 = StorePath(store);
-  const std::filesystem::path storeFile(std::u8string(utf8.begin(), utf8.end()));
-  std::error_code error;
-  const bool isNewStore = !std::filesystem::exists(storeFile, error) && !error;
+  const StoreSafekeeping safekeeping(std::filesystem::path(std::u8string(utf8.begin(), utf8.end())));
   int32_t appId = 0;
   try {
     DbDescMap databases = OpenStore(store, standin::IfMissing::kCreate);
     appId = MenuXmlImp(&databases).ImportFile(file, withCommands, /*lenient=*/true, deleteAfter);
   } catch (...) {
-    if (isNewStore) {
-      standin::UseMemoryStore();  // Lets go of the file.
-      std::filesystem::remove(storeFile, error);
-    }
+    standin::UseMemoryStore();  // Lets go of the file.
+    safekeeping.PutBack();
     throw;
   }
   std::printf("%d\n", appId);
+}
+
+// The text that the importer parses: the decoded one when the file is coded, and otherwise the file's own.
+std::string ParsedText(const std::string& file) {
+  try {
+    std::string decoded = IniCoder(DefinitionKey()).Decode(file);
+    return decoded.empty() ? file : decoded;
+  } catch (const VokExceptCript&) {
+    return file;  // Too short to be coded.
+  }
+}
+
+// The importer reads a definition up to its first zero byte, and what is cut off there seldom leaves a text
+// that parses, nor an error that points at the zero byte. A coded definition holds a zero byte of its own, in
+// its check text, which is not the one that counts.
+void TellZeroByte(const std::string& path) {
+  try {
+    std::string file;
+    if (!LoadFile(path, file, /*raise=*/false)) return;
+    const std::string text = ParsedText(file);
+    const auto zero = std::ranges::find(text, '\0');
+    if (zero == text.end()) return;
+    const std::string line = std::to_string(1 + std::count(text.begin(), zero, '\n'));
+    std::fprintf(stderr, "vokhost: %s holds a zero byte on line %s\n", path.c_str(), line.c_str());
+  } catch (const std::exception&) {
+    // Such as a key that is not valid, of which the import has told already.
+  }
 }
 
 // A command that is left out takes its submenu with it.
@@ -114,25 +146,34 @@ void Menu(const std::string& store, const std::string& app, const std::optional<
   PrintTree(MenuItemDbHandler(&databases, appId, userId, /*language=*/""), /*onlyAllowed=*/user.has_value());
 }
 
-// kNone when the arguments are no command.
-Command Run(std::vector<std::string> args) {
+// Nothing when the arguments are no command.
+std::optional<Invocation> Parse(std::vector<std::string> args) {
   const bool isImport = !args.empty() && args[0] == "import";
   const bool withCommands = !isImport || std::erase(args, "--no-commands") == 0;
   const bool deleteAfter = isImport && std::erase(args, "--delete-after") != 0;
-  if (std::ranges::any_of(args, [](const std::string& arg) { return arg.starts_with("--"); })) {
-    return Command::kNone;
+  if (args.empty() ||
+      std::ranges::any_of(args, [](const std::string& arg) { return arg.starts_with("--"); })) {
+    return std::nullopt;
   }
 
-  if (isImport && args.size() == 3) {
-    Import(args[1], args[2], withCommands, deleteAfter);
-    return Command::kImport;
+  const std::vector<std::string> operands(args.begin() + 1, args.end());
+  if (isImport && operands.size() == 2) {
+    return Invocation{Command::kImport, operands, withCommands, deleteAfter};
   }
-  if ((args.size() == 3 || args.size() == 4) && args[0] == "menu") {
-    Menu(args[1], FromTerminal(args[2]),
-         args.size() == 4 ? std::optional(FromTerminal(args[3])) : std::nullopt);
-    return Command::kMenu;
+  if ((operands.size() == 2 || operands.size() == 3) && args[0] == "menu") {
+    return Invocation{Command::kMenu, operands, withCommands, deleteAfter};
   }
-  return Command::kNone;
+  return std::nullopt;
+}
+
+void Run(const Invocation& invocation) {
+  const std::vector<std::string>& operands = invocation.operands;
+  if (invocation.command == Command::kImport) {
+    Import(operands[0], operands[1], invocation.withCommands, invocation.deleteAfter);
+  } else {
+    Menu(operands[0], FromTerminal(operands[1]),
+         operands.size() == 3 ? std::optional(FromTerminal(operands[2])) : std::nullopt);
+  }
 }
 
 // The output may be all that tells of an import that has been committed.
@@ -145,15 +186,10 @@ ExitStatus Flush(Command command) {
   return kFailed;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  std::setlocale(LC_CTYPE, "");
+// Prints the exception that is being handled.
+void Complain() {
   try {
-    const Command command = Run({argv + 1, argv + argc});
-    if (command != Command::kNone) return Flush(command);
-    std::fputs(kUsage, stderr);
-    return kBadUsage;
+    throw;
   } catch (const VokExceptBase& error) {
     // The definition's path is the one text that reached the library as the terminal gave it.
     const std::string message =
@@ -163,5 +199,23 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     std::fprintf(stderr, "vokhost: %s (code %d)\n", error.what(), kUnexpectedException);
   }
-  return kFailed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setlocale(LC_CTYPE, "");
+  const std::optional<Invocation> invocation = Parse({argv + 1, argv + argc});
+  if (!invocation) {
+    std::fputs(kUsage, stderr);
+    return kBadUsage;
+  }
+  try {
+    Run(*invocation);
+  } catch (...) {
+    Complain();
+    if (invocation->command == Command::kImport) TellZeroByte(invocation->operands[1]);
+    return kFailed;
+  }
+  return Flush(invocation->command);
 }

@@ -52,6 +52,55 @@ expect 0 1 import store empty.xml --no-commands --delete-after
 expect 0 '*Stocktaking*' menu store WAREHOUSE
 expect 0 '*Exit ?EXIT?' menu store WAREHOUSE Anna
 
+# A failed import leaves the store's path as it found it, whether it fails before its transaction or in it.
+echo '<appright appname="SHOP"><commands><command path="NOWHERE"/></commands></appright>' >nowhere.xml
+# listing FOLDER: each name in it, with the target of a link and the checksum of a file.
+listing() {
+  local name
+  for name in "$1"/*; do
+    if [[ -L $name ]]; then echo "$name -> $(readlink "$name")"; elif [[ -e $name ]]; then echo "$name $(cksum <"$name")"; fi
+  done
+}
+# How each store's path is made: a link that leads nowhere, a link to a store, an empty file, a store, nothing.
+stores=("ln -s '$PWD/at/gone.db' store" 'cp ../store kept.db && ln -s kept.db store' ': >store' 'cp ../store store' ':')
+for made in "${stores[@]}"; do
+  for failure in 'hiányzik.xml 750' 'nowhere.xml 903'; do
+    read -r file code <<<"$failure"
+    rm -rf at && mkdir at && (cd at && eval "$made")
+    before=$(listing at)
+    expect 1 "* (code $code)" import at/store "$file"
+    [[ $(listing at) == "$before" ]] || { printf 'import %s into (%s) left:\n%s\n' "$file" "$made" "$(listing at)"; exit 1; }
+  done
+done
+rm -rf at && mkdir at && ln -s gone.db at/store
+expect 0 1 import at/store shop.xml
+[[ -L at/store && $(readlink at/store) == gone.db ]]
+expect 0 '' menu at/gone.db SHOP
+
+# zero CONTENT STATUS PATTERN: imports the definition that printf %b makes of CONTENT. A zero byte is told of,
+# on the line where it stops the text that the importer parses, when the import fails.
+zero() {
+  printf %b "$1" >zero.xml
+  expect "$2" "$3" import store zero.xml
+  [[ $2 != 0 || ! -s errors ]] || { echo "vokhost import of $1: $(<errors)"; exit 1; }
+}
+# The escapes of the bytes that a hexadecimal text gives.
+# shellcheck disable=SC2001
+bytes() { sed 's/../\\x&/g' <<<"$1"; }
+told='vokhost: zero.xml holds a zero byte on line'
+zero '<appright appname="ZERO">\n<commands>\n\0</commands></appright>\n' 1 "* (code 755)"$'\n'"$told 3"
+zero '<appright appname="ZERO">\n<commands><command\n path="\0"/></commands></appright>' 1 "* (code 755)"$'\n'"$told 3"
+zero '\0<appright appname="ZERO"/>' 1 "* (code 755)"$'\n'"$told 1"
+zero '<a>\0' 1 "* (code 755)"$'\n'"$told 1"
+zero '<appright appname="ZERO"/>\n\0<more' 0 3
+# Coded under the built-in key: '<appright appname="A287"><rights><user/></rights></appright>', whose last
+# check text starts with a zero byte.
+zero "$(bytes 92be84a6a7aba1c2a1a88c86aea6a9cca1a0a28aa9979fc7a3a1aca8a781abb1a1a1a8a580a782ada5adad88aea7af9d88aba1a1a8a580eba7af81aea6a7aba9a1a1a88387879ba09a02005a494c)" \
+  1 'vokhost: The attribute name is missing (code 754)'
+# And '<appright appname="CODED">\n<rights>\0</rights>\n</appright>'.
+zero "$(bytes 92be84a6a7aba1c2a1a88c86aea6a9cca1a0a28aa996a0c6a3a6a695a8bcbdf081aba1a1a8a580abb9b8af88aba1a19da8a580bcbdaf81b2aea6a7aba1a1a8ca83b794978e2c857b7322)" \
+  1 "* (code 755)"$'\n'"$told 2"
+
 # Neither a password of the definition nor a key, given or built in.
 passwords=$(grep -o 'password="[^"]*"' definition.xml | cut -d'"' -f2)
 for secret in $passwords secret 4058605 57031904 40586057; do
