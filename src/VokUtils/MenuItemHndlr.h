@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -20,7 +19,8 @@
 // The menu of one application, in memory: a tree of commands, with their modules, parameters and icons.
 //
 // - The model owns its records. A pointer to one lasts until it is deleted or the model is cleared or
-//   assigned. A record may be changed through its pointer; the indexes follow at its next update.
+//   assigned. A record may be changed through its pointer. It stays filed under the parent id and the display
+//   part that it was added or last updated with, and every look-up reads its members as they are now.
 // - An operation with a raise flag raises VokExceptMenu when it fails, or gives null, false, kNoId or "".
 // - An operation that fills a list appends to it unless it says otherwise; a map of held records is replaced.
 //   The result is whether the list or map holds anything afterwards.
@@ -40,6 +40,7 @@ class MenuItemHandler {
 
   // The operations that a subclass may override, in the order of their slots.
 
+  // A new parent id or display part files it after the commands already there. Failure changes nothing.
   virtual bool UpdateItem(const CommandRec& item, bool raise);
   // Its parameters go too. Its children stay, with their parent id.
   virtual bool DeleteItem(int32_t id, bool raise);
@@ -131,7 +132,6 @@ class MenuItemHandler {
   bool PathItems(int32_t id, ItemList& items, bool raise) const;
   // The parts joined by '.'. A parent that is not held raises, whatever the flag.
   std::string PathText(int32_t id, int32_t stopId, bool raise, bool byRawShortName) const;
-  // By display part, a command renamed in place may be found by its new part only after its next update.
   CommandRec* FindChild(int32_t parentId, const std::string& name, bool raise, bool byRawShortName) const;
   // The path is upper-cased. An empty one gives null and never raises.
   CommandRec* FindByPath(const std::string& path, bool raise, bool byRawShortName) const;
@@ -235,10 +235,12 @@ class MenuItemHandler {
       std::map<int32_t, std::string>& names, int32_t id, std::string_view name);
   // Another child of the same parent with the same display part, or null.
   CommandRec* FindTwin(const CommandRec& item) const;
-  // The order that the parent's children sorted by order end with; none without children. It is remembered
-  // once asked for, and follows the changes of the model; an order changed in place needs NoteOrderChange.
-  std::optional<int32_t> HighestChildOrder(int32_t parentId) const;
-  void NoteOrderChange(const CommandRec& item) { ForgetHighestOrder(&item); }
+  // What a command under the parent meets there, from one walk through the children filed under it.
+  struct Siblings {
+    CommandRec* namesake;                 // The first that bears the display part, as FindChild finds it.
+    std::optional<int32_t> highestOrder;  // The order that they end with sorted by order; none without them.
+  };
+  Siblings SiblingsOf(int32_t parentId, const std::string& displayPart) const;
 
   // Each of these changes one container and leaves the others to its caller.
   std::unique_ptr<CommandRec> TakeItem(int32_t id) {
@@ -269,10 +271,6 @@ class MenuItemHandler {
   std::unique_ptr<CommandRec> WithdrawItem(int32_t id);
   std::unique_ptr<ParameterRec> WithdrawParameter(int32_t id);
   void ForgetIdOrder() const { idOrderKnown_ = false; }
-  // Ahead of a change that may lower the highest order under the command's parent.
-  void ForgetHighestOrder(const CommandRec* item);
-  void RaiseHighestOrder(int32_t parentId, int32_t order);
-  CommandRec* FindChildByDisplayPart(int32_t parentId, const std::string& displayPart) const;
   // Chooses the commands first, then deletes them in id order.
   void DeleteItemsWhere(const std::function<bool(int32_t id, const CommandRec&)>& isDoomed);
   bool WalkDown(int32_t parentId, ItemList& items, bool sortByOrder, bool recursive,
@@ -289,7 +287,6 @@ class MenuItemHandler {
   ItemOrder order_;
   ItemsByParent byParent_;
   ItemsByShortName byShortName_;
-  mutable std::unordered_map<int32_t, int32_t> highestOrders_;  // By parent id, where known.
   std::map<int32_t, std::string> modules_;
   RecordsById<ParameterRec> parameters_;
   ParametersByCommand byCommand_;

@@ -64,21 +64,58 @@ class RecordIndex {
     Record* record;
   };
 
+ private:
+  using Entries = std::multimap<Key, Entry>;
+
+ public:
+  // A record's move to another key that is prepared and not yet made: see PrepareMove.
+  class Move {
+   public:
+    Move() = default;
+
+   private:
+    friend RecordIndex;
+    Move(const Record* record, typename Entries::iterator added) : record_(record), added_(added) {}
+
+    const Record* record_ = nullptr;  // Null when there is nothing to move.
+    typename Entries::iterator added_ = {};
+  };
+
   RecordIndex() = default;
   RecordIndex(const RecordIndex&) = delete;
   RecordIndex& operator=(const RecordIndex&) = delete;
 
   // A record already under the key keeps its place, and one under another moves. Failure changes nothing.
   void File(const Key& key, int32_t id, Record* record) {
-    if (IsUnder(key, record)) return;
+    if (places_.contains(record)) {
+      Complete(PrepareMove(key, id, record));
+      return;
+    }
     const auto entry = entries_.emplace_hint(entries_.end(), key, Entry{id, record});
     try {
-      const auto [place, added] = places_.try_emplace(record, entry);
-      if (!added) entries_.erase(std::exchange(place->second, entry));
+      places_.try_emplace(record, entry);
     } catch (...) {
       entries_.erase(entry);
       throw;
     }
+  }
+
+  // The first half of File for a filed record, for a caller that has more to do and must be able to go back:
+  // the record gets its entry under the new key and keeps the old one, so that it stands under both. Failure
+  // changes nothing. The move is then either completed or cancelled, and neither can fail.
+  Move PrepareMove(const Key& key, int32_t id, Record* record) {
+    if (IsUnder(key, record)) return {};
+    return Move(record, entries_.emplace_hint(entries_.end(), key, Entry{id, record}));
+  }
+
+  void Complete(const Move& move) noexcept {
+    if (move.record_ == nullptr) return;
+    auto& place = places_.find(move.record_)->second;
+    entries_.erase(std::exchange(place, move.added_));
+  }
+
+  void Cancel(const Move& move) noexcept {
+    if (move.record_ != nullptr) entries_.erase(move.added_);
   }
 
   void Unlink(const Record* record) {
@@ -123,8 +160,6 @@ class RecordIndex {
   }
 
  private:
-  using Entries = std::multimap<Key, Entry>;
-
   bool IsUnder(const Key& key, const Record* record) const {
     const Key* filed = KeyOf(record);
     return filed != nullptr && *filed == key;

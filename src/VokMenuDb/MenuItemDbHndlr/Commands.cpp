@@ -23,13 +23,17 @@ void MenuItemDbHandler::WriteCommandRow(const CommandRec& item) {
 }
 
 CommandRec* MenuItemDbHandler::SaveNewItem(CommandRec item, bool raise) {
-  if (CommandRec* twin = nullptr; !IsChildNameFree(item.parentId, item.displayPart, kNoId, &twin)) {
+  // One walk through the siblings for the name and for the order: an import may put thousands of commands
+  // last under one parent, and each of them reads every sibling.
+  const Siblings siblings = SiblingsOf(item.parentId, item.displayPart);
+  if (siblings.namesake != nullptr) {
     if (!raise) return nullptr;
-    throw VokExceptBaseArg(kEntryExists, ThrowLocation::Here(), StrVector(PathOf(twin->id, /*raise=*/true)));
+    throw VokExceptBaseArg(kEntryExists, ThrowLocation::Here(),
+                           StrVector(PathOf(siblings.namesake->id, /*raise=*/true)));
   }
   InTransaction(commandsTable_, "ITEM_I", [&] {
     item.id = commandsTable_.GetNextId();
-    RenumberSiblings(item);
+    RenumberSiblings(item, [&] { return siblings.highestOrder; });
     commandsTable_.ClearImage();
     WriteCommandRow(item);
     commandsTable_.NewRec();
@@ -56,7 +60,6 @@ bool MenuItemDbHandler::SaveItem(CommandRec item, bool raiseMissing, bool raiseD
   const auto write = [&] {
     // A command that was given its new order in place still has to be moved there.
     held->order = stored_.Order(*held);
-    NoteOrderChange(*held);
     RenumberSiblings(item);
     // Not before: the renumbering leaves a sibling's row in the image.
     commandsTable_.ClearImage();

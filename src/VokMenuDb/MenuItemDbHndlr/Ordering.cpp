@@ -17,10 +17,7 @@ bool MenuItemDbHandler::ReorderChildren(int32_t parentId, const ItemList& items,
     return Refuse(raise, kSizeMismatch, StrVector(counts));
   }
   // Orders that were changed in place would mislead the renumbering.
-  for (CommandRec* child : children) {
-    child->order = stored_.Order(*child);
-    NoteOrderChange(*child);
-  }
+  for (CommandRec* child : children) child->order = stored_.Order(*child);
   return InAllOrNothingTransaction(commandsTable_, "ORD_CMD", [&] {
     commandsTable_.DefinePrimaryKey();
     bool saved = true;
@@ -41,13 +38,18 @@ bool MenuItemDbHandler::ReorderChildren(int32_t parentId, const IdList& ids, boo
 }
 
 void MenuItemDbHandler::RenumberSiblings(CommandRec& item) {
+  RenumberSiblings(item, [&] { return SiblingsOf(item.parentId, item.displayPart).highestOrder; });
+}
+
+void MenuItemDbHandler::RenumberSiblings(CommandRec& item,
+                                         const std::function<std::optional<int32_t>()>& highestOrder) {
   const CommandRec* held = GetItem(item.id, /*raise=*/false);
   if (held != nullptr && held->order == item.order) return;
   if (!HasChildren(item.parentId)) {
     item.order = 1;
   } else if (item.order == kAppend) {
     // Unsigned, because a stored order may be the largest there is.
-    item.order = static_cast<int32_t>(static_cast<uint32_t>(*HighestChildOrder(item.parentId)) + 1);
+    item.order = static_cast<int32_t>(static_cast<uint32_t>(*highestOrder()) + 1);
   } else {
     ItemList siblings;
     GetChildren(item.parentId, siblings, /*sortByOrder=*/true, /*recursive=*/false);
@@ -62,7 +64,6 @@ void MenuItemDbHandler::ShiftSiblings(const ItemList& siblings, int32_t freeOrde
     if (++order == freeOrder) ++order;
     if (sibling->order == order) continue;
     sibling->order = order;
-    NoteOrderChange(*sibling);
     commandsTable_.Field("CMD_ID").SetLong(sibling->id);
     // This leaves CMD_ID as the current key, which finds the caller's row just as the primary key does.
     if (!commandsTable_.FindRec("CMD_ID")) continue;

@@ -30,23 +30,26 @@ CommandRec* MenuItemHandler::AddItem(const CommandRec& item, bool raise) {
     byShortName_.File(item.displayPart, item.id, held);
   };
   ForgetIdOrder();
-  CommandRec* held = HoldAndFile(items_, item.id, item, file, [&] { WithdrawItem(item.id); });
-  RaiseHighestOrder(item.parentId, item.order);
-  return held;
+  return HoldAndFile(items_, item.id, item, file, [&] { WithdrawItem(item.id); });
 }
 
 bool MenuItemHandler::UpdateItem(const CommandRec& item, bool raise) {
   CommandRec* held = GetItem(item.id, raise);
   if (held == nullptr) return false;
-  const int32_t* filedParentId = byParent_.KeyOf(held);
-  const auto highest = highestOrders_.find(item.parentId);
-  const bool staysHighest = filedParentId != nullptr && *filedParentId == item.parentId &&
-                            highest != highestOrders_.end() && item.order >= highest->second;
-  if (!staysHighest) ForgetHighestOrder(held);
-  byParent_.File(item.parentId, item.id, held);
-  byShortName_.File(item.displayPart, item.id, held);
-  *held = item;
-  RaiseHighestOrder(item.parentId, item.order);
+  // Everything that may fail comes before the first change: the copy (`item` may be the held command itself)
+  // and the new entries. Then the old entries go and the record takes the copy, which cannot fail.
+  CommandRec updated = item;
+  const auto toParent = byParent_.PrepareMove(item.parentId, item.id, held);
+  ItemsByShortName::Move toShortName;
+  try {
+    toShortName = byShortName_.PrepareMove(item.displayPart, item.id, held);
+  } catch (...) {
+    byParent_.Cancel(toParent);
+    throw;
+  }
+  byParent_.Complete(toParent);
+  byShortName_.Complete(toShortName);
+  *held = std::move(updated);
   return true;
 }
 
@@ -59,7 +62,6 @@ bool MenuItemHandler::DeleteItem(int32_t id, bool raise) {
 
 std::unique_ptr<CommandRec> MenuItemHandler::WithdrawItem(int32_t id) {
   auto item = TakeItem(id);
-  ForgetHighestOrder(item.get());
   if (const auto* parentId = byParent_.KeyOf(item.get())) UnlinkFromParent(*parentId, byParent_, item.get());
   if (const auto* part = byShortName_.KeyOf(item.get())) UnlinkFromShortName(*part, byShortName_, item.get());
   RemoveFromOrder(order_, item.get());
@@ -76,23 +78,17 @@ const std::vector<MenuItemHandler::HeldItem>& MenuItemHandler::ItemsInIdOrder() 
   return idOrder_;
 }
 
-std::optional<int32_t> MenuItemHandler::HighestChildOrder(int32_t parentId) const {
-  if (const auto known = highestOrders_.find(parentId); known != highestOrders_.end()) return known->second;
-  std::optional<int32_t> highest;
+// Read afresh each time, since a child may have been changed through its pointer; and both in one walk,
+// since a long list of siblings costs a read of each.
+MenuItemHandler::Siblings MenuItemHandler::SiblingsOf(int32_t parentId,
+                                                      const std::string& displayPart) const {
+  Siblings siblings{nullptr, std::nullopt};
   for (const auto& child : byParent_.Under(parentId)) {
-    if (!highest || child.record->order > *highest) highest = child.record->order;
+    const CommandRec& item = *child.record;
+    if (siblings.namesake == nullptr && item.displayPart == displayPart) siblings.namesake = child.record;
+    if (!siblings.highestOrder || item.order > *siblings.highestOrder) siblings.highestOrder = item.order;
   }
-  if (highest) highestOrders_.try_emplace(parentId, *highest);
-  return highest;
-}
-
-void MenuItemHandler::ForgetHighestOrder(const CommandRec* item) {
-  if (const int32_t* parentId = byParent_.KeyOf(item)) highestOrders_.erase(*parentId);
-}
-
-void MenuItemHandler::RaiseHighestOrder(int32_t parentId, int32_t order) {
-  const auto highest = highestOrders_.find(parentId);
-  if (highest != highestOrders_.end() && highest->second < order) highest->second = order;
+  return siblings;
 }
 
 void MenuItemHandler::UnlinkFromParent(int32_t parentId, ItemsByParent& index, const CommandRec* item) {

@@ -21,7 +21,10 @@ CommandRec* MenuItemHandler::LinkTarget(int32_t id, bool raise) const {
   if (link == nullptr) return nullptr;
   CommandRec* target = FindLinkable(link->linkPart, /*raise=*/false);
   if (target == nullptr && raise) {
-    const std::string& named = byShortName_.Contains(link->linkPart) ? link->linkPart : link->displayPart;
+    // Named by the display part that the last command filed under the link part bears now.
+    const CommandRec* last = nullptr;
+    for (const auto& namesake : byShortName_.Under(link->linkPart)) last = namesake.record;
+    const std::string& named = last != nullptr ? last->displayPart : link->displayPart;
     throw VokExceptMenu(kCommandMissing, ThrowLocation::Here(), StrVector(named));
   }
   return target;

@@ -22,7 +22,6 @@ void MenuItemHandler::DeleteAll() {
   order_.Clear();
   byParent_.Clear();
   byShortName_.Clear();
-  highestOrders_.clear();
   FreeItems();
   modules_.clear();
   byCommand_.Clear();

@@ -28,8 +28,11 @@ ParameterRec* MenuItemHandler::AddParameter(const ParameterRec& parameter, bool 
 bool MenuItemHandler::UpdateParameter(const ParameterRec& parameter, bool raise) {
   ParameterRec* held = Held(parameters_, parameter.id, raise);
   if (held == nullptr) return false;
+  // Copied first, so that a failure changes nothing: the filing cannot fail halfway, and the move cannot
+  // fail.
+  ParameterRec updated = parameter;
   byCommand_.File(parameter.commandId, parameter.id, held);
-  *held = parameter;
+  *held = std::move(updated);
   return true;
 }
 

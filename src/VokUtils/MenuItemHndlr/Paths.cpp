@@ -32,39 +32,12 @@ std::string MenuItemHandler::PathText(int32_t id, int32_t stopId, bool raise, bo
 
 CommandRec* MenuItemHandler::FindChild(int32_t parentId, const std::string& name, bool raise,
                                        bool byRawShortName) const {
-  CommandRec* child =
-      byRawShortName
-          ? byParent_.FirstWhere(parentId, [&](const CommandRec& item) { return item.rawShortName == name; })
-          : FindChildByDisplayPart(parentId, name);
+  CommandRec* child = byParent_.FirstWhere(
+      parentId, [&](const CommandRec& item) { return PathPart(item, byRawShortName) == name; });
   if (child == nullptr && raise) {
     throw VokExceptMenu(kCommandMissing, ThrowLocation::Here(), StrVector(parentId) << name);
   }
   return child;
-}
-
-// Walks the children and the commands filed under the display part side by side, and so costs no more than
-// the shorter list: the first child that bears the part or, once every namesake is seen, the only one of them
-// under the parent that still bears it. With two of them the walk goes on through the children, for the
-// filing order.
-CommandRec* MenuItemHandler::FindChildByDisplayPart(int32_t parentId, const std::string& displayPart) const {
-  const auto bears = [&](const CommandRec& item) { return item.displayPart == displayPart; };
-  const auto children = byParent_.Under(parentId);
-  const auto namesakes = byShortName_.Under(displayPart);
-  auto namesake = namesakes.begin();
-  CommandRec* found = nullptr;
-  int foundCount = 0;
-  for (const auto& child : children) {
-    if (namesake == namesakes.end() && foundCount < 2) return found;
-    if (bears(*child.record)) return child.record;
-    if (namesake == namesakes.end()) continue;
-    CommandRec* other = (*namesake++).record;
-    const int32_t* otherParentId = byParent_.KeyOf(other);
-    if (otherParentId != nullptr && *otherParentId == parentId && bears(*other)) {
-      found = other;
-      ++foundCount;
-    }
-  }
-  return nullptr;
 }
 
 CommandRec* MenuItemHandler::FindByPath(const std::string& path, bool raise, bool byRawShortName) const {

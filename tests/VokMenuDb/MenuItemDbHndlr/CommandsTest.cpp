@@ -81,6 +81,23 @@ TEST_F(MenuCommandsTest, OrderZeroPutsACommandAfterTheSiblingsAsTheyAreNow) {
   }
 }
 
+TEST_F(MenuCommandsTest, OrderZeroReadsAnOrderChangedInPlace) {
+  EXPECT_EQ(menu_.SaveNewItem(NewItem(kFile, "A", 0), /*raise=*/true)->order, 4);
+  menu_.GetItem(kSave, /*raise=*/true)->order = 9;
+  EXPECT_EQ(menu_.SaveNewItem(NewItem(kFile, "B", 0), /*raise=*/true)->order, 10);
+}
+
+TEST_F(MenuCommandsTest, ACommandRenamedInPlaceTakesItsNewNameFromANewCommand) {
+  CommandRec& help = *menu_.GetItem(kHelp, /*raise=*/true);
+  help.rawShortName = help.displayPart = "EXIT";
+  TakeCalls();
+  EXPECT_RAISES(menu_.SaveNewItem(NewItem(kTopLevel, "EXIT", 0), /*raise=*/true), VokExceptBaseArg,
+                kEntryExists, {"EXIT"});
+  EXPECT_EQ(menu_.SaveNewItem(NewItem(kTopLevel, "EXIT", 0), /*raise=*/false), nullptr);
+  EXPECT_THAT(TakeCalls(), IsEmpty());
+  EXPECT_EQ(menu_.FindByPath("EXIT", /*raise=*/true, /*byRawShortName=*/false), &help);
+}
+
 TEST_F(MenuCommandsTest, RefusalsRaiseOnRequestAndWriteNothing) {
   EXPECT_RAISES(menu_.SaveNewItem(NewItem(kFile, "SAVE", 0), /*raise=*/true), VokExceptBaseArg, kEntryExists,
                 {"FILE.SAVE"});

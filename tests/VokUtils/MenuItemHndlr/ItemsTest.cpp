@@ -1,3 +1,4 @@
+#include "VokUtils/MenuItemHndlr/FailingAllocations.h"
 #include "VokUtils/MenuItemHndlr/SampleMenu.h"
 
 namespace {
@@ -108,6 +109,39 @@ TEST_F(MenuModelItems, ShortNamesAreTakenInUpperCaseByOtherCommands) {
   EXPECT_EQ(found, Item(8));
   EXPECT_TRUE(menu_.IsChildNameFree(2, "save", kNoId, &found));
   EXPECT_EQ(found, nullptr);
+}
+
+TEST_F(MenuModelItems, AnUpdateThatFailsAtAnyAllocationChangesNothing) {
+  // Longer than a string keeps without allocating.
+  const std::string part = "A DISPLAY PART THAT NEEDS ITS OWN BLOCK";
+  CommandRec moved = Command(4, 3, part);
+  moved.name = "A name that needs its own block too";
+  const CommandRec before = *Item(4);
+  int failures = 0;
+  for (int64_t spared = 0;; ++spared) {
+    bool failed = false;
+    {
+      const FailingAllocation failing(spared);
+      try {
+        menu_.UpdateItem(moved, /*raise=*/true);
+      } catch (const std::bad_alloc&) {
+      }
+      failed = failing.Failed();
+    }
+    if (!failed) break;
+    ++failures;
+    EXPECT_EQ(*Item(4), before) << spared;
+    EXPECT_THAT(Below(0), ElementsAre(1, 4, 3, 6, 5, 2)) << spared;
+    EXPECT_THAT(Named("SAVE"), ElementsAre(4)) << spared;
+    EXPECT_THAT(Named(part), IsEmpty()) << spared;
+    EXPECT_EQ(menu_.FindChild(1, "SAVE", /*raise=*/false, /*byRawShortName=*/false), Item(4)) << spared;
+  }
+  // The copy of each long text, and the entries under the new parent and the new display part.
+  EXPECT_GE(failures, 4);
+  EXPECT_EQ(*Item(4), moved);
+  EXPECT_THAT(Below(0), ElementsAre(1, 3, 6, 4, 5, 2));
+  EXPECT_THAT(Named(part), ElementsAre(4));
+  EXPECT_EQ(menu_.FindChild(3, part, /*raise=*/false, /*byRawShortName=*/false), Item(4));
 }
 
 }  // namespace

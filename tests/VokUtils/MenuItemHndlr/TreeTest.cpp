@@ -43,11 +43,10 @@ TEST_F(MenuModelTree, AppendsChildrenInFilingOrMenuOrder) {
   EXPECT_FALSE(menu_.GetChildren(2, items, /*sortByOrder=*/true, /*recursive=*/true));
 }
 
-TEST_F(MenuModelTree, KnowsTheHighestOrderAmongChildrenThroughEveryChange) {
-  // A subclass asks for it before it appends a command.
+TEST_F(MenuModelTree, SeesTheSiblingsOfANewCommandAsTheyAreNow) {
+  // A subclass asks before it files a command: whether one bears its display part, and which order is last.
   struct Menu : MenuItemHandler {
-    using MenuItemHandler::HighestChildOrder;
-    using MenuItemHandler::NoteOrderChange;
+    using MenuItemHandler::SiblingsOf;
   } menu;
   const auto file = [&](int32_t id, int32_t parentId, int32_t order) {
     CommandRec item = Command(id, parentId, "C" + std::to_string(id));
@@ -60,39 +59,43 @@ TEST_F(MenuModelTree, KnowsTheHighestOrderAmongChildrenThroughEveryChange) {
   const auto update = [&](int32_t id, int32_t parentId, int32_t order) {
     return [=, &menu] { menu.UpdateItem(file(id, parentId, order), /*raise=*/true); };
   };
+  const auto inPlace = [&](int32_t id, const std::function<void(CommandRec&)>& change) {
+    return [=, &menu] { change(*menu.GetItem(id, /*raise=*/true)); };
+  };
   using Highest = std::optional<int32_t>;
   const struct {
     const char* step;
     std::function<void()> change;
     Highest underOne, underTwo;
+    int32_t namesake;  // Of C13 under 1; 0 for none
   } steps[] = {
-      {"no children", [] {}, std::nullopt, std::nullopt},
-      {"one", add(11, 1, 5), 5, std::nullopt},
-      {"a lower one", add(12, 1, 3), 5, std::nullopt},
-      {"a higher one", add(13, 1, 7), 7, std::nullopt},
-      {"one elsewhere", add(14, 2, 2), 7, 2},
-      {"the highest lowered", update(13, 1, 1), 5, 2},
-      {"another raised", update(12, 1, 9), 9, 2},
-      {"the highest moved away", update(12, 2, 9), 5, 9},
-      {"and back", update(12, 1, 6), 6, 2},
-      {"the highest deleted", [&] { menu.DeleteItem(12, /*raise=*/true); }, 5, 2},
-      {"an order changed in place",
-       [&] {
-         CommandRec* item = menu.GetItem(13, /*raise=*/true);
-         item->order = 8;
-         menu.NoteOrderChange(*item);
-       },
-       8, 2},
-      {"all deleted", [&] { menu.DeleteAll(); }, std::nullopt, std::nullopt},
+      {"no children", [] {}, std::nullopt, std::nullopt, 0},
+      {"one", add(11, 1, 5), 5, std::nullopt, 0},
+      {"a lower one", add(12, 1, 3), 5, std::nullopt, 0},
+      {"a higher one", add(13, 1, 7), 7, std::nullopt, 13},
+      {"one elsewhere", add(14, 2, 2), 7, 2, 13},
+      {"the highest lowered", update(13, 1, 1), 5, 2, 13},
+      {"another raised", update(12, 1, 9), 9, 2, 13},
+      {"the highest moved away", update(12, 2, 9), 5, 9, 13},
+      {"and back", update(12, 1, 6), 6, 2, 13},
+      {"the highest deleted", [&] { menu.DeleteItem(12, /*raise=*/true); }, 5, 2, 13},
+      {"an order raised in place", inPlace(13, [](CommandRec& item) { item.order = 8; }), 8, 2, 13},
+      {"and lowered", inPlace(13, [](CommandRec& item) { item.order = 0; }), 5, 2, 13},
+      {"an earlier one renamed in place", inPlace(11, [](CommandRec& item) { item.displayPart = "C13"; }), 5,
+       2, 11},
+      {"moved in place", inPlace(11, [](CommandRec& item) { item.parentId = 2; }), 5, 2, 11},
+      {"all deleted", [&] { menu.DeleteAll(); }, std::nullopt, std::nullopt, 0},
   };
   for (const auto& step : steps) {
     step.change();
-    EXPECT_EQ(menu.HighestChildOrder(1), step.underOne) << step.step;
-    EXPECT_EQ(menu.HighestChildOrder(2), step.underTwo) << step.step;
+    const auto [namesake, highestOrder] = menu.SiblingsOf(1, "C13");
+    EXPECT_EQ(highestOrder, step.underOne) << step.step;
+    EXPECT_EQ(menu.SiblingsOf(2, "C13").highestOrder, step.underTwo) << step.step;
+    EXPECT_EQ(namesake != nullptr ? namesake->id : 0, step.namesake) << step.step;
   }
 }
 
-TEST_F(MenuModelTree, FindsAChildByItsDisplayPartAsLastUpdated) {
+TEST_F(MenuModelTree, FindsAChildByTheDisplayPartThatItBearsNow) {
   Add(7, 1, "OPEN");
   const struct {
     const char* step;
@@ -108,7 +111,10 @@ TEST_F(MenuModelTree, FindsAChildByItsDisplayPartAsLastUpdated) {
       {"a command moved", [&] { menu_.UpdateItem(Command(7, 2, "RECENT"), /*raise=*/true); }, 1, "RECENT", 0},
       {"under its new parent", [] {}, 2, "RECENT", 7},
       {"a command renamed in place", [&] { Item(4)->displayPart = "STORE"; }, 1, "SAVE", 0},
-      {"and then updated", [&] { menu_.UpdateItem(*Item(4), /*raise=*/true); }, 1, "STORE", 4},
+      {"by its new part at once", [] {}, 1, "STORE", 4},
+      {"and after its update", [&] { menu_.UpdateItem(*Item(4), /*raise=*/true); }, 1, "STORE", 4},
+      {"a command moved in place", [&] { Item(4)->parentId = 2; }, 2, "STORE", 0},
+      {"where it was filed", [] {}, 1, "STORE", 4},
       {"a namesake under another parent", [&] { Add(8, 2, "ABOUT"); }, 1, "ABOUT", 0},
       {"the first of two late namesakes",
        [&] {
@@ -123,6 +129,19 @@ TEST_F(MenuModelTree, FindsAChildByItsDisplayPartAsLastUpdated) {
         menu_.FindChild(step.parentId, step.name, /*raise=*/false, /*byRawShortName=*/false);
     EXPECT_EQ(found != nullptr ? found->id : 0, step.found) << step.step;
   }
+}
+
+TEST(MenuModelChangedInPlace, ACommandRenamedThroughItsPointerBearsItsNewPartAtOnce) {
+  MenuItemHandler menu;
+  CommandRec item;
+  item.id = 1;
+  item.displayPart = "A";
+  CommandRec* held = menu.AddItem(item, /*raise=*/true);
+  held->displayPart = "B";
+  EXPECT_EQ(menu.FindChild(kTopLevel, "B", /*raise=*/false, /*byRawShortName=*/false), held);
+  EXPECT_FALSE(menu.IsChildNameFree(kTopLevel, "B", kNoId, nullptr));
+  EXPECT_EQ(menu.FindByPath("b", /*raise=*/false, /*byRawShortName=*/false), held);
+  EXPECT_TRUE(menu.IsChildNameFree(kTopLevel, "A", kNoId, nullptr));
 }
 
 TEST_F(MenuModelTree, CollectsByFlagThroughMatchingCommandsOnly) {

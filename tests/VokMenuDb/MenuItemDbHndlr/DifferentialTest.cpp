@@ -1,0 +1,260 @@
+// Long random runs of the stored menu's writes and of changes in place, with every query compared after every
+// step to plain lists, and the orders that the writes choose compared to a plain renumbering.
+
+#include <climits>
+#include <map>
+
+#include "StoredMenuTest.h"
+#include "VokUtils/MenuItemHndlr/SameAnswers.h"
+
+namespace {
+
+using same_answers::Random;
+
+constexpr int kSteps = 150;
+constexpr int32_t kMissingId = 99;
+
+// The parameter is the seed.
+class StoredMenuAgainstPlainLists : public StoredMenuTest, public testing::WithParamInterface<uint32_t> {
+ protected:
+  using ItemList = MenuItemHandler::ItemList;
+
+  StoredMenuAgainstPlainLists() { Reload(); }
+
+  // What the rows of COMMANDS hold, as far as the orders and renamings go.
+  struct Row {
+    int32_t order;
+    std::string rawShortName;
+  };
+
+  bool IsAllowed(const CommandRec* item) const {
+    const UserRightDbHndlr& rights = menu_.RightsHandler();
+    return item != nullptr &&
+           (item->constant || (item->enabled && rights.UserId() != kNoId && rights.HasRight(item->id)));
+  }
+
+  // The application's rows come in the order of their ids.
+  void Reload() {
+    menu_.LoadMenu();
+    plain_.Clear();
+    for (int32_t id = 1; id <= kNewId + newCommands_; ++id)
+      EXPECT_EQ(menu_.HasItem(id), rows_.contains(id)) << id;
+    for (const auto& [id, row] : rows_) {
+      CommandRec* item = menu_.GetItem(id, /*raise=*/false);
+      ASSERT_NE(item, nullptr) << id;
+      plain_.Add(item);
+      rows_[id] = {item->order, item->rawShortName};
+    }
+  }
+
+  int32_t HeldId(Random& random) const {
+    const MenuItemHandler::IdList ids = plain_.Ids();
+    return ids.empty() ? kMissingId : random.Of(ids);
+  }
+
+  int32_t ParentId(Random& random) const {
+    const int32_t kind = random.Below(10);
+    return kind < 3 ? kTopLevel : kind < 9 ? HeldId(random) : kMissingId;
+  }
+
+  // Another child filed under the record's parent with its display part, for a command renamed in place.
+  CommandRec* Twin(const CommandRec& item) const {
+    for (CommandRec* child : plain_.Children(item.parentId, /*sortByOrder=*/false, /*recursive=*/false)) {
+      if (child->id != item.id && child->displayPart == item.displayPart) return child;
+    }
+    return nullptr;
+  }
+
+  // The orders that making room at `order` under the parent gives to its children, by the rule that the
+  // writes follow: with order 0 the command goes last, and otherwise the children are renumbered from 1
+  // around it. The command itself, when among them, reads as `heldOrder`.
+  struct Renumbering {
+    int32_t order;
+    std::map<CommandRec*, int32_t> siblings;
+  };
+  Renumbering Renumber(int32_t parentId, int32_t order, CommandRec* held, int32_t heldOrder) const {
+    Renumbering result{order, {}};
+    if (held != nullptr && heldOrder == order) return result;
+    const int32_t current = held != nullptr ? std::exchange(held->order, heldOrder) : 0;
+    if (!plain_.HasChildren(parentId)) {
+      result.order = 1;
+    } else if (order == 0) {
+      result.order = static_cast<int32_t>(static_cast<uint32_t>(*plain_.HighestChildOrder(parentId)) + 1);
+    } else {
+      int32_t i = 0;
+      for (CommandRec* sibling : plain_.Children(parentId, /*sortByOrder=*/true, /*recursive=*/false)) {
+        if (++i == order) ++i;
+        result.siblings[sibling] = i;
+      }
+    }
+    if (held != nullptr) held->order = current;
+    return result;
+  }
+
+  // The model took the renumbering; the rows of the siblings whose order changed follow.
+  void ExpectRenumbered(const Renumbering& expected, const CommandRec* held,
+                        const std::map<CommandRec*, int32_t>& ordersBefore) {
+    for (const auto& [sibling, order] : expected.siblings) {
+      if (sibling == held) continue;
+      EXPECT_EQ(sibling->order, order) << sibling->id;
+      if (ordersBefore.at(sibling) != order) rows_[sibling->id].order = order;
+    }
+  }
+
+  static std::map<CommandRec*, int32_t> OrdersOf(const Renumbering& renumbering) {
+    std::map<CommandRec*, int32_t> orders;
+    for (CommandRec* sibling : std::views::keys(renumbering.siblings)) orders[sibling] = sibling->order;
+    return orders;
+  }
+
+  std::string SaveNew(Random& random) {
+    CommandRec item;
+    const int32_t order = random.Of(std::vector<int32_t>{0, 0, 1, 2, 3, INT_MAX});
+    menu_.MakeItem(item, 0, ParentId(random), kNoId, kNoId, order, random.Of(same_answers::kRawShortNames),
+                   "New", random.Below(256));
+    CommandRec* namesake = nullptr;
+    const bool isFree = plain_.IsChildNameFree(item.parentId, item.displayPart, kNoId, namesake);
+    const Renumbering expected = Renumber(item.parentId, item.order, nullptr, 0);
+    const auto ordersBefore = OrdersOf(expected);
+    CommandRec* held = menu_.SaveNewItem(item, /*raise=*/false);
+    EXPECT_EQ(held != nullptr, isFree);
+    if (held != nullptr) {
+      EXPECT_EQ(held->order, expected.order);
+      ExpectRenumbered(expected, held, ordersBefore);
+      plain_.Add(held);
+      rows_[held->id] = {held->order, held->rawShortName};
+      ++newCommands_;
+    }
+    return "save new " + item.rawShortName + " under " + std::to_string(item.parentId) + " at " +
+           std::to_string(order);
+  }
+
+  std::string Save(Random& random) {
+    const int32_t id = HeldId(random);
+    CommandRec* held = plain_.Item(id);
+    if (held == nullptr) return "nothing to save";
+    CommandRec item = *held;
+    item.name = "Saved " + std::to_string(++savedNames_);
+    if (random.Chance(50)) {
+      item.rawShortName = random.Of(same_answers::kRawShortNames);
+      SplitShortName(item.rawShortName, item.displayPart, item.linkPart);
+    }
+    if (random.Chance(40)) item.parentId = ParentId(random);
+    if (random.Chance(50)) item.order = random.Below(5);
+
+    const bool isRenamed = rows_.at(id).rawShortName != item.rawShortName;
+    const CommandRec* twin =
+        isRenamed ? Twin(item) : plain_.FindChild(item.parentId, item.displayPart, /*byRawShortName=*/false);
+    const bool isRefused = twin != nullptr && twin->id != id;
+    const Renumbering expected = Renumber(item.parentId, item.order, held, rows_.at(id).order);
+    const auto ordersBefore = OrdersOf(expected);
+    EXPECT_EQ(menu_.SaveItem(item, /*raiseMissing=*/true, /*raiseDuplicate=*/false, /*positioned=*/false),
+              !isRefused);
+    if (!isRefused) {
+      EXPECT_EQ(held->order, expected.order);
+      ExpectRenumbered(expected, held, ordersBefore);
+      item.order = expected.order;
+      EXPECT_EQ(*held, item);
+      plain_.Update(item);
+      rows_[id] = {item.order, item.rawShortName};
+    }
+    return "save " + std::to_string(id);
+  }
+
+  std::string Reorder(Random& random) {
+    const int32_t parentId = ParentId(random);
+    ItemList children = plain_.Children(parentId, /*sortByOrder=*/false, /*recursive=*/false);
+    std::shuffle(children.begin(), children.end(), std::mt19937(random.Below(1000)));
+    // Where a child was moved in place or shares its display part, the saves go elsewhere or fail halfway:
+    // then only the rows are compared.
+    const bool isPlain = std::ranges::all_of(children, [&](const CommandRec* child) {
+      const bool isRenamed = rows_.at(child->id).rawShortName != child->rawShortName;
+      const CommandRec* twin =
+          isRenamed ? Twin(*child) : plain_.FindChild(parentId, child->displayPart, /*byRawShortName=*/false);
+      return child->parentId == parentId && (twin == nullptr || twin == child);
+    });
+    if (!isPlain) {
+      try {
+        menu_.ReorderChildren(parentId, children, /*raise=*/true);
+      } catch (const VokExceptBase&) {
+      }
+      Reload();
+      return "reorder, then reload, under " + std::to_string(parentId);
+    }
+    // Each child is saved at its place in turn, from its row's order, and makes room there as a new order
+    // does.
+    const ItemList filed = plain_.Children(parentId, /*sortByOrder=*/false, /*recursive=*/false);
+    std::map<const CommandRec*, int32_t> orders;
+    for (const CommandRec* child : filed) orders[child] = rows_.at(child->id).order;
+    int32_t place = 0;
+    for (const CommandRec* child : children) {
+      if (orders[child] != ++place) {
+        ItemList sorted = filed;
+        std::ranges::stable_sort(sorted, {}, [&](const CommandRec* sibling) { return orders[sibling]; });
+        int32_t order = 0;
+        for (const CommandRec* sibling : sorted) {
+          if (++order == place) ++order;
+          orders[sibling] = order;
+        }
+      }
+      orders[child] = place;
+    }
+    EXPECT_TRUE(menu_.ReorderChildren(parentId, children, /*raise=*/true));
+    for (const CommandRec* child : children) {
+      EXPECT_EQ(child->order, orders[child]) << child->id;
+      rows_[child->id].order = orders[child];
+    }
+    return "reorder under " + std::to_string(parentId);
+  }
+
+  std::string Step(Random& random) {
+    const int32_t kind = random.Below(100);
+    if (kind < 25) return SaveNew(random);
+    if (kind < 45) return Save(random);
+    if (kind < 50) {
+      const int32_t id = random.Chance(90) ? HeldId(random) : kMissingId;
+      const bool isHeld = plain_.Item(id) != nullptr;
+      plain_.Remove(id);
+      EXPECT_EQ(menu_.EraseItem(id, /*raise=*/false, /*batch=*/false), isHeld);
+      rows_.erase(id);
+      return "erase " + std::to_string(id);
+    }
+    if (kind < 56) return Reorder(random);
+    if (kind < 60) {
+      Reload();
+      return "load";
+    }
+    if (kind < 95) {
+      if (CommandRec* held = plain_.Item(HeldId(random))) random.ChangeInPlace(*held);
+      return "change in place";
+    }
+    if (kind < 97) {
+      for (const int32_t doomed : plain_.NonConstantIds()) plain_.Remove(doomed);
+      menu_.ClearModel(/*keepConstant=*/true);
+      return "keep the constant ones";
+    }
+    for (const int32_t doomed : plain_.BrokenLinkIds()) plain_.Remove(doomed);
+    menu_.DeleteBrokenLinks();
+    return "delete broken links";
+  }
+
+  PlainMenu plain_;
+  std::map<int32_t, Row> rows_ = {{kFile, {}},   {kOpen, {}},     {kSave, {}},
+                                  {kRecent, {}}, {kLastFile, {}}, {kHelp, {}}};
+  int32_t newCommands_ = 0;
+  int savedNames_ = 0;  // Each save gives a new name, so that it always writes.
+};
+
+TEST_P(StoredMenuAgainstPlainLists, AnswersAndOrdersAlikeAfterEveryStep) {
+  Random random(GetParam());
+  for (int step = 0; step < kSteps; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    SCOPED_TRACE(Step(random));
+    same_answers::ExpectSameAnswers(menu_, plain_, [&](const CommandRec* item) { return IsAllowed(item); });
+    if (HasFailure()) return;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, StoredMenuAgainstPlainLists, testing::Values(1u, 2u, 3u, 4u, 5u));
+
+}  // namespace

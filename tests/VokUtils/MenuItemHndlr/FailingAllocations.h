@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+// Makes an allocation through operator new fail with std::bad_alloc, for as long as the object lives: the
+// allocation after the first `spared` ones, and only that one. The test program replaces operator new and
+// delete for this.
+class FailingAllocation {
+ public:
+  explicit FailingAllocation(int64_t spared);
+  FailingAllocation(const FailingAllocation&) = delete;
+  FailingAllocation& operator=(const FailingAllocation&) = delete;
+  ~FailingAllocation();
+
+  // Whether the allocation has been tried and failed.
+  bool Failed() const;
+};
