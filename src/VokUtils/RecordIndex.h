@@ -4,8 +4,10 @@
 #include <map>
 #include <memory>
 #include <ranges>
+#include <span>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 // The records of a model by id. A record keeps its address for as long as it is held.
 template <class Record>
@@ -55,7 +57,8 @@ Record* HoldAndFile(RecordsById<Record>& records, int32_t id, const Record& reco
 
 // A further way to the records of a model: each stands under one key, in the order of filing. It owns none of
 // them. Callers may change a held record at any time, so the index never reads one: it remembers the key and
-// the id that each was filed with.
+// the id that each was filed with. The entries of a key lie side by side, so that a walk through them reads
+// little but the records.
 template <class Key, class Record>
 class RecordIndex {
  public:
@@ -65,7 +68,17 @@ class RecordIndex {
   };
 
  private:
-  using Entries = std::multimap<Key, Entry>;
+  // The entries of one key. One that is taken out leaves a gap, a null record, until the gaps are as many as
+  // the entries left: so taking out costs no search, and taking all out no more than a walk through them.
+  struct Filed {
+    std::vector<Entry> entries;
+    size_t count = 0;  // Of the entries that are no gaps.
+  };
+  using Entries = std::map<Key, Filed>;  // No key is without an entry.
+  struct Place {
+    typename Entries::iterator filed;
+    size_t index;
+  };
 
  public:
   // A record's move to another key that is prepared and not yet made: see PrepareMove.
@@ -75,10 +88,10 @@ class RecordIndex {
 
    private:
     friend RecordIndex;
-    Move(const Record* record, typename Entries::iterator added) : record_(record), added_(added) {}
+    Move(const Record* record, Place to) : record_(record), to_(to) {}
 
     const Record* record_ = nullptr;  // Null when there is nothing to move.
-    typename Entries::iterator added_ = {};
+    Place to_ = {};
   };
 
   RecordIndex() = default;
@@ -91,11 +104,11 @@ class RecordIndex {
       Complete(PrepareMove(key, id, record));
       return;
     }
-    const auto entry = entries_.emplace_hint(entries_.end(), key, Entry{id, record});
+    const Place place = Append(key, id, record);
     try {
-      places_.try_emplace(record, entry);
+      places_.try_emplace(record, place);
     } catch (...) {
-      entries_.erase(entry);
+      DropLast(place);
       throw;
     }
   }
@@ -105,21 +118,21 @@ class RecordIndex {
   // changes nothing. The move is then either completed or cancelled, and neither can fail.
   Move PrepareMove(const Key& key, int32_t id, Record* record) {
     if (IsUnder(key, record)) return {};
-    return Move(record, entries_.emplace_hint(entries_.end(), key, Entry{id, record}));
+    return Move(record, Append(key, id, record));
   }
 
   void Complete(const Move& move) noexcept {
     if (move.record_ == nullptr) return;
-    auto& place = places_.find(move.record_)->second;
-    entries_.erase(std::exchange(place, move.added_));
+    Place& place = places_.find(move.record_)->second;
+    Remove(std::exchange(place, move.to_));
   }
 
   void Cancel(const Move& move) noexcept {
-    if (move.record_ != nullptr) entries_.erase(move.added_);
+    if (move.record_ != nullptr) DropLast(move.to_);
   }
 
   void Unlink(const Record* record) {
-    if (const auto place = places_.extract(record)) entries_.erase(place.mapped());
+    if (const auto place = places_.extract(record)) Remove(place.mapped());
   }
 
   // Only when it stands under that key.
@@ -135,15 +148,17 @@ class RecordIndex {
   // Null for a record that is not filed.
   const Key* KeyOf(const Record* record) const {
     const auto place = places_.find(record);
-    return place != places_.end() ? &place->second->first : nullptr;
+    return place != places_.end() ? &place->second.filed->first : nullptr;
   }
 
   bool Contains(const Key& key) const { return entries_.contains(key); }
 
-  // A view of the key's entries.
+  // A view of the key's entries, until the index changes.
   auto Under(const Key& key) const {
-    const auto [first, last] = entries_.equal_range(key);
-    return std::views::values(std::ranges::subrange(first, last));
+    const auto filed = entries_.find(key);
+    const auto entries =
+        filed != entries_.end() ? std::span<const Entry>(filed->second.entries) : std::span<const Entry>();
+    return entries | std::views::filter([](const Entry& entry) { return entry.record != nullptr; });
   }
 
   // Null when there is none.
@@ -165,6 +180,45 @@ class RecordIndex {
     return filed != nullptr && *filed == key;
   }
 
+  // Failure changes nothing.
+  Place Append(const Key& key, int32_t id, Record* record) {
+    const auto [filed, isNewKey] = entries_.try_emplace(key);
+    try {
+      filed->second.entries.push_back({id, record});
+    } catch (...) {
+      if (isNewKey) entries_.erase(filed);
+      throw;
+    }
+    ++filed->second.count;
+    return {filed, filed->second.entries.size() - 1};
+  }
+
+  // Takes back the entry that Append has just made.
+  void DropLast(const Place& place) noexcept {
+    place.filed->second.entries.pop_back();
+    if (--place.filed->second.count == 0) entries_.erase(place.filed);
+  }
+
+  void Remove(const Place& place) noexcept {
+    Filed& filed = place.filed->second;
+    filed.entries[place.index].record = nullptr;
+    if (--filed.count == 0) {
+      entries_.erase(place.filed);
+    } else if (filed.count * 2 < filed.entries.size()) {
+      CloseGaps(filed);
+    }
+  }
+
+  void CloseGaps(Filed& filed) noexcept {
+    size_t index = 0;
+    for (const Entry& entry : filed.entries) {
+      if (entry.record == nullptr) continue;
+      places_.find(entry.record)->second.index = index;
+      filed.entries[index++] = entry;
+    }
+    filed.entries.resize(index);
+  }
+
   Entries entries_;
-  std::unordered_map<const Record*, typename Entries::iterator> places_;
+  std::unordered_map<const Record*, Place> places_;
 };

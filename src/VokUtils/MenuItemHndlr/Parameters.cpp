@@ -1,5 +1,7 @@
 // The named values of commands.
 
+#include <ranges>
+
 #include "VokUtils/MenuItemHndlr.h"
 #include "VokUtils/VokUtils/Case.h"
 

@@ -1,6 +1,7 @@
 // The walks down and up the tree of commands.
 
 #include <algorithm>
+#include <ranges>
 #include <unordered_set>
 
 #include "VokUtils/MenuItemHndlr.h"
