@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <optional>
 #include <source_location>
 #include <string>
 #include <vector>
@@ -198,8 +197,6 @@ class MenuItemDbHandler : public MenuItemHandler {
   // From the top level, in display parts.
   std::string PathOf(int32_t id, bool raise) const;
 
-  // RenumberSiblings, with the highest order among the siblings when it is asked for.
-  void RenumberSiblings(CommandRec& item, const std::function<std::optional<int32_t>()>& highestOrder);
   void ShiftSiblings(const ItemList& siblings, int32_t freeOrder);
   // Ends the erasing of a module or an icon, whose id is in the table's image.
   bool EraseReferenced(RdmTable& table, const std::string& transaction, int32_t id, ItemField field,

@@ -235,12 +235,8 @@ class MenuItemHandler {
       std::map<int32_t, std::string>& names, int32_t id, std::string_view name);
   // Another child of the same parent with the same display part, or null.
   CommandRec* FindTwin(const CommandRec& item) const;
-  // What a command under the parent meets there, from one walk through the children filed under it.
-  struct Siblings {
-    CommandRec* namesake;                 // The first that bears the display part, as FindChild finds it.
-    std::optional<int32_t> highestOrder;  // The order that they end with sorted by order; none without them.
-  };
-  Siblings SiblingsOf(int32_t parentId, const std::string& displayPart) const;
+  // The order that the parent's children end with sorted by order; none without children.
+  std::optional<int32_t> HighestChildOrder(int32_t parentId) const;
 
   // Each of these changes one container and leaves the others to its caller.
   std::unique_ptr<CommandRec> TakeItem(int32_t id) {

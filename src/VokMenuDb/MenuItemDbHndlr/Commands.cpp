@@ -23,17 +23,13 @@ void MenuItemDbHandler::WriteCommandRow(const CommandRec& item) {
 }
 
 CommandRec* MenuItemDbHandler::SaveNewItem(CommandRec item, bool raise) {
-  // One walk through the siblings for the name and for the order: an import may put thousands of commands
-  // last under one parent, and each of them reads every sibling.
-  const Siblings siblings = SiblingsOf(item.parentId, item.displayPart);
-  if (siblings.namesake != nullptr) {
+  if (CommandRec* twin = nullptr; !IsChildNameFree(item.parentId, item.displayPart, kNoId, &twin)) {
     if (!raise) return nullptr;
-    throw VokExceptBaseArg(kEntryExists, ThrowLocation::Here(),
-                           StrVector(PathOf(siblings.namesake->id, /*raise=*/true)));
+    throw VokExceptBaseArg(kEntryExists, ThrowLocation::Here(), StrVector(PathOf(twin->id, /*raise=*/true)));
   }
   InTransaction(commandsTable_, "ITEM_I", [&] {
     item.id = commandsTable_.GetNextId();
-    RenumberSiblings(item, [&] { return siblings.highestOrder; });
+    RenumberSiblings(item);
     commandsTable_.ClearImage();
     WriteCommandRow(item);
     commandsTable_.NewRec();

@@ -38,18 +38,13 @@ bool MenuItemDbHandler::ReorderChildren(int32_t parentId, const IdList& ids, boo
 }
 
 void MenuItemDbHandler::RenumberSiblings(CommandRec& item) {
-  RenumberSiblings(item, [&] { return SiblingsOf(item.parentId, item.displayPart).highestOrder; });
-}
-
-void MenuItemDbHandler::RenumberSiblings(CommandRec& item,
-                                         const std::function<std::optional<int32_t>()>& highestOrder) {
   const CommandRec* held = GetItem(item.id, /*raise=*/false);
   if (held != nullptr && held->order == item.order) return;
   if (!HasChildren(item.parentId)) {
     item.order = 1;
   } else if (item.order == kAppend) {
     // Unsigned, because a stored order may be the largest there is.
-    item.order = static_cast<int32_t>(static_cast<uint32_t>(*highestOrder()) + 1);
+    item.order = static_cast<int32_t>(static_cast<uint32_t>(*HighestChildOrder(item.parentId)) + 1);
   } else {
     ItemList siblings;
     GetChildren(item.parentId, siblings, /*sortByOrder=*/true, /*recursive=*/false);

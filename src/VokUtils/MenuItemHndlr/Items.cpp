@@ -78,17 +78,13 @@ const std::vector<MenuItemHandler::HeldItem>& MenuItemHandler::ItemsInIdOrder() 
   return idOrder_;
 }
 
-// Read afresh each time, since a child may have been changed through its pointer; and both in one walk,
-// since a long list of siblings costs a read of each.
-MenuItemHandler::Siblings MenuItemHandler::SiblingsOf(int32_t parentId,
-                                                      const std::string& displayPart) const {
-  Siblings siblings{nullptr, std::nullopt};
+// Read afresh each time: a child's order may have been changed through its pointer.
+std::optional<int32_t> MenuItemHandler::HighestChildOrder(int32_t parentId) const {
+  std::optional<int32_t> highest;
   for (const auto& child : byParent_.Under(parentId)) {
-    const CommandRec& item = *child.record;
-    if (siblings.namesake == nullptr && item.displayPart == displayPart) siblings.namesake = child.record;
-    if (!siblings.highestOrder || item.order > *siblings.highestOrder) siblings.highestOrder = item.order;
+    if (!highest || child.record->order > *highest) highest = child.record->order;
   }
-  return siblings;
+  return highest;
 }
 
 void MenuItemHandler::UnlinkFromParent(int32_t parentId, ItemsByParent& index, const CommandRec* item) {

@@ -46,7 +46,7 @@ TEST_F(MenuModelTree, AppendsChildrenInFilingOrMenuOrder) {
 TEST_F(MenuModelTree, SeesTheSiblingsOfANewCommandAsTheyAreNow) {
   // A subclass asks before it files a command: whether one bears its display part, and which order is last.
   struct Menu : MenuItemHandler {
-    using MenuItemHandler::SiblingsOf;
+    using MenuItemHandler::HighestChildOrder;
   } menu;
   const auto file = [&](int32_t id, int32_t parentId, int32_t order) {
     CommandRec item = Command(id, parentId, "C" + std::to_string(id));
@@ -88,9 +88,9 @@ TEST_F(MenuModelTree, SeesTheSiblingsOfANewCommandAsTheyAreNow) {
   };
   for (const auto& step : steps) {
     step.change();
-    const auto [namesake, highestOrder] = menu.SiblingsOf(1, "C13");
-    EXPECT_EQ(highestOrder, step.underOne) << step.step;
-    EXPECT_EQ(menu.SiblingsOf(2, "C13").highestOrder, step.underTwo) << step.step;
+    const CommandRec* namesake = menu.FindChild(1, "C13", /*raise=*/false, /*byRawShortName=*/false);
+    EXPECT_EQ(menu.HighestChildOrder(1), step.underOne) << step.step;
+    EXPECT_EQ(menu.HighestChildOrder(2), step.underTwo) << step.step;
     EXPECT_EQ(namesake != nullptr ? namesake->id : 0, step.namesake) << step.step;
   }
 }
