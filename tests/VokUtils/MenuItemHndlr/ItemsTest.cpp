@@ -1,4 +1,4 @@
-#include "VokUtils/MenuItemHndlr/FailingAllocations.h"
+#include "VokUtils/MenuItemHndlr/FailingAllocation.h"
 #include "VokUtils/MenuItemHndlr/SampleMenu.h"
 
 namespace {
