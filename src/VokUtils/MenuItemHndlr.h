@@ -20,7 +20,13 @@
 //
 // - The model owns its records. A pointer to one lasts until it is deleted or the model is cleared or
 //   assigned. A record may be changed through its pointer. It stays filed under the parent id and the display
-//   part that it was added or last updated with, and every look-up reads its members as they are now.
+//   part that it was added or last updated with, until its next update:
+//   - the walks through a parent's children (GetChildren, FindChild, FindByPath, IsChildNameFree,
+//     ShortNameTakenUnder and those built on them) take the children filed under the parent, and read each
+//     one's display part and other members as they are now;
+//   - the look-ups by display part (GetItemsByShortName, ShortNameTaken, LinkableShortNameTaken,
+//     FindLinkable, LinkTarget and those built on them) take the commands filed under the display part, and
+//     read their other members as they are now.
 // - An operation with a raise flag raises VokExceptMenu when it fails, or gives null, false, kNoId or "".
 // - An operation that fills a list appends to it unless it says otherwise; a map of held records is replaced.
 //   The result is whether the list or map holds anything afterwards.

@@ -27,6 +27,7 @@ void MenuItemHandler::DeleteAll() {
   byCommand_.Clear();
   FreeParameters(parameters_);
   FreeIcons(icons_);
+  spareNames_.clear();
 }
 
 void MenuItemHandler::DeleteNonConstant() {

@@ -1,3 +1,4 @@
+#include "VokUtils/MenuItemHndlr/FailingAllocation.h"
 #include "VokUtils/MenuItemHndlr/SampleMenu.h"
 
 namespace {
@@ -129,6 +130,30 @@ TEST_F(MenuModelAsAWhole, EachLanguageNamesTheCommandsHeldAtItsSwitch) {
   subclass.AddItem(Command(7, 1, "NEW"), /*raise=*/true);
   EXPECT_THAT(switchTo("DE", {{1, "Datei"}, {3, "Offnen"}, {7, "Neu"}}),
               ElementsAre("1Datei", "3Offnen", "4Sichern", "5", "6", "7Neu"));
+}
+
+// A spare entry serves a name without allocating: the first look serves one of the two, and the second finds
+// none once they have been let go.
+TEST_F(MenuModelAsAWhole, EmptyingTheModelLetsGoOfTheSpareNameEntries) {
+  testing::NiceMock<Subclass> subclass;
+  subclass.AssignModel(menu_);
+  EXPECT_CALL(subclass, ReadLanguageNames(IsEmpty(), "DE")).WillOnce([](Names& names, const std::string&) {
+    names = {{1, "Datei"}, {2, "Hilfe"}};
+    return true;
+  });
+  subclass.SetLanguage("DE");
+  const auto addsWithoutAllocating = [&] {
+    Names names;
+    const FailingAllocation failing(0);
+    try {
+      subclass.AddLanguageName(names, 1, "X");
+    } catch (const std::bad_alloc&) {
+    }
+    return !failing.Failed();
+  };
+  EXPECT_TRUE(addsWithoutAllocating());
+  subclass.DeleteAll();
+  EXPECT_FALSE(addsWithoutAllocating());
 }
 
 }  // namespace
