@@ -1,4 +1,4 @@
-#include "VokUtils/MenuItemHndlr/FailingAllocation.h"
+#include "support/failing/FailingAllocation.h"
 
 #include <cstdlib>
 #include <new>
