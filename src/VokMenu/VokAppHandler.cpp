@@ -1,5 +1,12 @@
 #include "VokMenu/VokAppHandler.h"
 
+#include <type_traits>
+#include <utility>
+
+// An update takes its copy in with a move, which must not fail once the indexes have changed.
+static_assert(std::is_nothrow_move_assignable_v<ApplicationRec> &&
+              std::is_nothrow_move_assignable_v<PluginRec>);
+
 namespace {
 
 template <class Record>
@@ -52,19 +59,28 @@ ApplicationRec* VokAppHandler::AddApplication(const ApplicationRec& application,
 ApplicationRec* VokAppHandler::UpdateApplication(const ApplicationRec& application, bool raise) {
   ApplicationRec* held = ApplicationById(application.id, /*raise=*/false);
   if (held == nullptr) return Fail(kApplicationMissing, application.shortName, raise);
-  GiveUpShortName(held);
-  *held = application;
-  ClaimShortName(held);
+  // What may fail comes first: the copy (`application` may be the held record itself), then the filing under
+  // the new short name, which changes nothing when it fails. Giving up the old one and the move cannot fail.
+  ApplicationRec updated = application;
+  const ApplicationRec* owner = byShortName_.First(updated.shortName);
+  if (owner == nullptr || owner == held) {
+    byShortName_.File(updated.shortName, updated.id, held);
+  } else {
+    GiveUpShortName(held);
+  }
+  *held = std::move(updated);
   return held;
 }
 
 void VokAppHandler::DeleteApplication(int32_t id, bool raise) {
-  if (const auto application = TakeApplication(id)) {
-    GiveUpShortName(application.get());
-    DeletePluginsOf(id);
-  } else {
+  if (HeldRecord(applications_, id) == nullptr) {
     Fail(kApplicationMissing, id, raise);
+    return;
   }
+  // The plugins go first: deleting them is the only step that can fail, and it changes nothing when it does.
+  DeletePluginsOf(id);
+  const auto application = TakeApplication(id);
+  GiveUpShortName(application.get());
 }
 
 void VokAppHandler::Clear() {
@@ -146,9 +162,10 @@ PluginRec* VokAppHandler::AddPlugin(const PluginRec& plugin, bool raise) {
 PluginRec* VokAppHandler::UpdatePlugin(const PluginRec& plugin, bool raise) {
   PluginRec* held = PluginById(plugin.id, /*raise=*/false);
   if (held == nullptr) return Fail(kPluginMissing, plugin.shortName, raise);
-  UnlinkPlugin(byApplication_, held);
-  *held = plugin;
-  byApplication_.File(plugin.appId, plugin.id, held);
+  // As in UpdateApplication: the copy and the new entry first, then the steps that cannot fail.
+  PluginRec updated = plugin;
+  byApplication_.Complete(byApplication_.PrepareMoveToEnd(updated.appId, updated.id, held));
+  *held = std::move(updated);
   return held;
 }
 
@@ -159,7 +176,7 @@ bool VokAppHandler::DeletePlugin(int32_t id, bool /*raise*/) {
 }
 
 void VokAppHandler::DeletePluginsOf(int32_t appId) {
-  PluginsById plugins;
+  PluginsById plugins;  // Only this can fail, before anything has changed.
   VokAppHandler::ListPlugins(plugins, appId);
   for (const auto& [id, plugin] : plugins) {
     UnlinkPlugin(byApplication_, plugin);

@@ -17,10 +17,19 @@ constexpr int32_t kListDisplayText = 2;
 // The applications and their plugins, in memory.
 //
 // - The model owns its records. A pointer to one lasts until it is deleted or the model is cleared. A record
-//   may be changed through its pointer; the indexes follow at its next update.
+//   may be changed through its pointer; its short name and application id are filed anew at its next
+//   update, its id never.
+// - What a record was filed with, at its add or its last update, finds it: its id in ApplicationById,
+//   PluginById, HasPlugin and the deletes; an application's short name in ApplicationByShortName, from a map
+//   of its own; a plugin's application id in the plugin lists, PluginByShortName and DeletePluginsOf. What
+//   those return, the texts of the name lists and the short names that ListPluginsByShortName and
+//   PluginByShortName compare are read from the records as they stand now.
 // - An operation with a raise flag raises VokExceptMenu when it fails, or gives null.
+// - An operation that raises, std::bad_alloc included, leaves the model as it was.
 // - A list operation replaces the map, and returns whether it holds anything. Its twin returns the map.
-// - Short names are compared exactly. Of two applications that share one, it finds the one filed first.
+// - Short names are compared exactly. Of two applications that share one, it finds the one filed first; an
+//   application added or updated with a short name that another has is found by id alone, until it is updated
+//   again.
 class VokAppHandler {
  public:
   using NamesById = std::map<int32_t, std::string>;

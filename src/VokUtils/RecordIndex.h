@@ -121,6 +121,11 @@ class RecordIndex {
     return Move(record, Append(key, id, record));
   }
 
+  // The same, but the record goes after the others under the key even when it stands there already.
+  Move PrepareMoveToEnd(const Key& key, int32_t id, Record* record) {
+    return Move(record, Append(key, id, record));
+  }
+
   void Complete(const Move& move) noexcept {
     if (move.record_ == nullptr) return;
     Place& place = places_.find(move.record_)->second;

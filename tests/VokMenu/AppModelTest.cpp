@@ -1,5 +1,12 @@
 #include "VokMenu/VokAppHandler.h"
+
+#include <functional>
+#include <memory>
+#include <new>
+
+#include "VokMenu/AppModelSeen.h"
 #include "support/Raises.h"
+#include "support/failing/FailingAllocation.h"
 
 namespace {
 
@@ -14,16 +21,18 @@ PluginRec Plugin(int32_t id, int32_t appId, const char* shortName) {
   return {id, appId, "Plugin", shortName, {}};
 }
 
+void FillSample(VokAppHandler& model) {
+  model.AddApplication({1, "Stock", "STK", {}}, /*raise=*/true);
+  model.AddApplication({2, "Wages", "WGS", {}}, /*raise=*/true);
+  for (const PluginRec& plugin :
+       {Plugin(12, 1, "A"), Plugin(11, 1, "A"), Plugin(13, 1, "B"), Plugin(21, 2, "A")}) {
+    model.AddPlugin(plugin, /*raise=*/true);
+  }
+}
+
 class AppModel : public testing::Test {
  protected:
-  AppModel() {
-    model_.AddApplication({1, "Stock", "STK", {}}, /*raise=*/true);
-    model_.AddApplication({2, "Wages", "WGS", {}}, /*raise=*/true);
-    for (const PluginRec& plugin :
-         {Plugin(12, 1, "A"), Plugin(11, 1, "A"), Plugin(13, 1, "B"), Plugin(21, 2, "A")}) {
-      model_.AddPlugin(plugin, /*raise=*/true);
-    }
-  }
+  AppModel() { FillSample(model_); }
 
   ApplicationRec* ById(int32_t id) { return model_.ApplicationById(id, /*raise=*/true); }
   ApplicationRec* Named(const char* shortName) {
@@ -119,6 +128,90 @@ TEST_F(AppModel, IndexesFollowRecordsChangedThroughTheirPointers) {
   EXPECT_EQ(Named("WGS"), ById(2));
   EXPECT_THAT(model_.ListPluginNames(2, kListShortName), ElementsAre(Pair(13, "B"), Pair(21, "A")));
   EXPECT_EQ(model_.PluginCount(), 2);
+}
+
+TEST(AppModelOutOfMemory, AChangeThatFailsAtAnyAllocationChangesNothing) {
+  using Change = std::function<void(VokAppHandler&)>;
+  const Change none = [](VokAppHandler&) {};
+  // A record changed through its pointer is updated with itself.
+  const Change renameApplication = [](VokAppHandler& model) {
+    ApplicationRec* application = model.ApplicationById(1, true);
+    application->name = application->shortName = kLong;
+  };
+  const Change movePlugin = [](VokAppHandler& model) {
+    PluginRec* plugin = model.PluginById(12, true);
+    plugin->appId = 2;
+    plugin->name = plugin->shortName = kLong;
+  };
+  const struct {
+    const char* change;
+    Change make;
+    Change prepare = {};
+  } changes[] = {
+      {"new short name",
+       [](auto& model) {
+         model.UpdateApplication({1, kLong, kLong, {}}, true);
+       }},
+      {"same short name",
+       [](auto& model) {
+         model.UpdateApplication({1, kLong, "STK", {}}, true);
+       }},
+      {"taken short name",
+       [](auto& model) {
+         model.UpdateApplication({1, kLong, "WGS", {}}, true);
+       }},
+      {"itself", [](auto& model) { model.UpdateApplication(*model.ApplicationById(1, true), true); },
+       renameApplication},
+      {"plugin to another",
+       [](auto& model) {
+         model.UpdatePlugin({12, 2, kLong, kLong, {}}, true);
+       }},
+      {"plugin to the end",
+       [](auto& model) {
+         model.UpdatePlugin({12, 1, kLong, "A", {}}, true);
+       }},
+      {"plugin itself", [](auto& model) { model.UpdatePlugin(*model.PluginById(12, true), true); },
+       movePlugin},
+      {"delete", [](auto& model) { model.DeleteApplication(1, true); }},
+      {"add",
+       [](auto& model) {
+         model.AddApplication({3, kLong, kLong, {}}, true);
+       }},
+      {"add plugin",
+       [](auto& model) {
+         model.AddPlugin({31, 3, kLong, kLong, {}}, true);
+       }},
+  };
+  for (const auto& change : changes) {
+    const Change& prepare = change.prepare ? change.prepare : none;
+    VokAppHandler expected;
+    FillSample(expected);
+    prepare(expected);
+    const std::string before = Seen(expected);
+    change.make(expected);
+    int failures = 0;
+    for (int64_t spared = 0;; ++spared) {
+      auto model = std::make_unique<VokAppHandler>();
+      FillSample(*model);
+      prepare(*model);
+      bool failed = false;
+      {
+        const FailingAllocation failing(spared);
+        try {
+          change.make(*model);
+        } catch (const std::bad_alloc&) {
+        }
+        failed = failing.Failed();
+      }
+      if (!failed) {
+        EXPECT_EQ(Seen(*model), Seen(expected)) << change.change;
+        break;
+      }
+      ++failures;
+      EXPECT_EQ(Seen(*model), before) << change.change << ", allocation " << spared;
+    }
+    EXPECT_GE(failures, 1) << change.change;
+  }
 }
 
 }  // namespace
