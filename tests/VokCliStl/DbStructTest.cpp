@@ -227,23 +227,27 @@ TEST_F(DbStructTest, AFileOfAnUnsoundImageIsReportedAndChangesNothing) {
   EXPECT_EQ(database.GetFieldText("Items", "Id"), "0");
 }
 
-// Of such a file the system gives the size's low word alone, here that of a sound image.
+// Whatever the low word of the size: that of a sound image, of a block too large to allocate, or of no size.
 TEST_F(DbStructTest, AFileOfFourGigabytesOrMoreIsUnsoundAndChangesNothing) {
   const ScratchDir dir;
   const std::string sound = WorkshopImage();
   const std::string before = Serialized(workshop_);
   DbDesc database;
   ASSERT_EQ(database.InitFromFile(dir.Write("WORKSHOP.dbd", sound), "Workshop", kWorkshopId), kSuccess);
-  for (const uint64_t size : {uint64_t{1} << 32, (uint64_t{1} << 32) + sound.size()}) {
+  constexpr uint64_t kFourGigabytes = uint64_t{1} << 32;
+  for (const uint64_t size : {kFourGigabytes, kFourGigabytes + sound.size(),
+                              kFourGigabytes + (kFourGigabytes >> 1) + 16, 2 * kFourGigabytes - 1}) {
     const std::string path = dir.Write("HUGE.dbd", sound);
     dir.Resize("HUGE.dbd", size);
     EXPECT_EQ(workshop_.InitFromFile(path, "Huge", 9), kInvalidArgument) << size;
     EXPECT_EQ(database.InitFromFile(path, "Huge", 9), kInvalidArgument) << size;
+    EXPECT_EQ(Serialized(workshop_), before) << size;
+    EXPECT_EQ(workshop_.GetName(), "WORKSHOP") << size;
+    EXPECT_EQ(workshop_.GetDbId(), kWorkshopId) << size;
+    EXPECT_EQ(database.GetName(), "WORKSHOP") << size;
+    EXPECT_EQ(database.GetDbId(), kWorkshopId) << size;
+    EXPECT_EQ(database.GetFieldText("Items", "Id"), "0") << size;
   }
-  EXPECT_EQ(Serialized(workshop_), before);
-  EXPECT_EQ(workshop_.GetName(), "WORKSHOP");
-  EXPECT_EQ(database.GetName(), "WORKSHOP");
-  EXPECT_EQ(database.GetDbId(), kWorkshopId);
 }
 
 TEST_F(DbStructTest, WritesNoFileOutsideTheDirectory) {

@@ -17,6 +17,36 @@ static_assert(std::endian::native == std::endian::little, "entries are copied as
 
 constexpr char kNameEnd = '\n';
 
+// Offsets and lengths of the file layer are 32 bits wide.
+constexpr int64_t kLargestFileSize = 0xFFFFFFFF;
+
+// Closes the handle at the end of its scope.
+class OwnedHandle {
+ public:
+  explicit OwnedHandle(HANDLE handle) : handle_(handle) {}
+  OwnedHandle(const OwnedHandle&) = delete;
+  OwnedHandle& operator=(const OwnedHandle&) = delete;
+  ~OwnedHandle() {
+    if (IsOpen()) CloseHandle(handle_);
+  }
+
+  bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+  HANDLE Get() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
+// The first bytes of a newly opened file, all of them or none. They are locked for the read, as WinFile does,
+// so that a lock of another handle keeps the read out on every system.
+bool ReadFromStart(HANDLE file, char* bytes, uint32_t length) {
+  if (!LockFile(file, 0, 0, length, 0)) return false;
+  DWORD read = 0;
+  const bool whole = ReadFile(file, bytes, length, &read, nullptr) && read == length;
+  UnlockFile(file, 0, 0, length, 0);
+  return whole;
+}
+
 void Require(bool sound, std::source_location where = std::source_location::current()) {
   if (!sound) throw DbDescError(kInvalidArgument, ThrowLocation::Here(where), {});
 }
@@ -158,22 +188,21 @@ int32_t DbStruct::InitFromBuffer(const void* image, int32_t length, const std::s
   return kSuccess;
 }
 
-// The file layer gives the low word of a size, so a file of 4 GB or more shows as a smaller one. A read of
-// one byte more than that size finds it out: its image would be cut short, and is as unsound as a damaged
-// one.
+// WinFile gives the low word of a size only, so the handle that it opens is asked for the whole size. A file
+// of 4 GB or more cannot be read whole, and its image is as unsound as a damaged one.
 int32_t DbStruct::InitFromFile(const std::string& path, const std::string& name, int32_t dbId) {
-  WinFile file(path, 'r', /*raise=*/false);
-  const uint32_t size = file.Size(/*raise=*/false);
-  if (!file.IsOpen() || size == WinFile::kUnknownSize) return kCannotOpenFile;
-  const std::unique_ptr<char[]> image(size <= INT32_MAX ? new (std::nothrow) char[size + 1] : nullptr);
+  const OwnedHandle file(WinFile::OpenHandle(path, 'r', /*raise=*/false));
+  LARGE_INTEGER size;
+  if (!file.IsOpen() || !GetFileSizeEx(file.Get(), &size)) return kCannotOpenFile;
+  if (size.QuadPart > kLargestFileSize) return kInvalidArgument;
+  const auto length = static_cast<uint32_t>(size.QuadPart);
+  const std::unique_ptr<char[]> image(length <= INT32_MAX ? new (std::nothrow) char[length] : nullptr);
   if (!image) return kOutOfMemory;
-  const uint32_t read = file.ReadAt(image.get(), size + 1, 0);
-  if (read > size) return kInvalidArgument;
-  if (read != size) return kCannotOpenFile;
+  if (!ReadFromStart(file.Get(), image.get(), length)) return kCannotOpenFile;
 
   std::string givenName = name;  // The name may be this dictionary's own.
   try {
-    ParseBuffer(image.get(), static_cast<int32_t>(size));
+    ParseBuffer(image.get(), static_cast<int32_t>(length));
   } catch (const DbDescError& unsound) {
     return unsound.GetErrCode();  // ParseBuffer has changed nothing.
   }
