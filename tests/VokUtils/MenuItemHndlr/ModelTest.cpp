@@ -1,5 +1,5 @@
-#include "VokUtils/MenuItemHndlr/FailingAllocation.h"
 #include "VokUtils/MenuItemHndlr/SampleMenu.h"
+#include "support/failing/FailingAllocation.h"
 
 namespace {
 
