@@ -1,7 +1,7 @@
 #include "VokMenuDb/MenuItemDbHndlr.h"
 #include "VokMenuDb/MenuItemDbHndlr/Refusal.h"
 #include "VokMenuDb/MenuItemDbHndlr/RowReaders.h"
-#include "VokMenuDb/Transaction.h"
+#include "VokMenuDb/MenuItemDbHndlr/StoredTransaction.h"
 
 void MenuItemDbHandler::ReadCommandRow(CommandRec& item) {
   database_.Require();
@@ -27,7 +27,7 @@ CommandRec* MenuItemDbHandler::SaveNewItem(CommandRec item, bool raise) {
     if (!raise) return nullptr;
     throw VokExceptBaseArg(kEntryExists, ThrowLocation::Here(), StrVector(PathOf(twin->id, /*raise=*/true)));
   }
-  InTransaction(commandsTable_, "ITEM_I", [&] {
+  InTransaction(commandsTable_, stored_, "ITEM_I", [&] {
     item.id = commandsTable_.GetNextId();
     RenumberSiblings(item);
     commandsTable_.ClearImage();
@@ -67,7 +67,7 @@ bool MenuItemDbHandler::SaveItem(CommandRec item, bool raiseMissing, bool raiseD
   if (positioned) {
     write();
   } else {
-    InTransaction(commandsTable_, "ITEM_U", [&] {
+    InTransaction(commandsTable_, stored_, "ITEM_U", [&] {
       commandsTable_.DefinePrimaryKey();
       write();
     });
@@ -87,7 +87,7 @@ bool MenuItemDbHandler::EraseItem(int32_t id, bool raise, bool batch) {
     return DeleteItem(id, /*raise=*/false);
   };
   if (batch) return erase();
-  return InTransaction(database, "CMD_DEL", [&] {
+  return InTransaction(database, stored_, "CMD_DEL", [&] {
     if (rights_.IsLoaded()) rights_.EraseRightsOfCommand(id);
     commandsTable_.DefinePrimaryKey();
     if (hasParameters_) parametersTable_.DefineKey("CMD_ID");
@@ -100,7 +100,7 @@ bool MenuItemDbHandler::EraseItems(const IdList& ids, bool raise) {
   for (const int32_t id : ids) GetChildIds(id, doomed, /*sortByOrder=*/false, /*recursive=*/true);
   if (hasParameters_) parametersTable_.DefineKey("CMD_ID");
   commandsTable_.DefinePrimaryKey();
-  return InTransaction(commandsTable_, "CMD_DEL", [&] {
+  return InTransaction(commandsTable_, stored_, "CMD_DEL", [&] {
     if (rights_.IsLoaded()) rights_.EraseRightsOfCommands(doomed);
     bool erased = true;
     for (const int32_t id : doomed) erased &= EraseItem(id, raise, /*batch=*/true);

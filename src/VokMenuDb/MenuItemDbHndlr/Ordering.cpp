@@ -1,6 +1,6 @@
 #include "VokMenuDb/MenuItemDbHndlr.h"
 #include "VokMenuDb/MenuItemDbHndlr/Refusal.h"
-#include "VokMenuDb/Transaction.h"
+#include "VokMenuDb/MenuItemDbHndlr/StoredTransaction.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ bool MenuItemDbHandler::ReorderChildren(int32_t parentId, const ItemList& items,
   }
   // Orders that were changed in place would mislead the renumbering.
   for (CommandRec* child : children) child->order = stored_.Order(*child);
-  return InAllOrNothingTransaction(commandsTable_, "ORD_CMD", [&] {
+  return InAllOrNothingTransaction(commandsTable_, stored_, "ORD_CMD", [&] {
     commandsTable_.DefinePrimaryKey();
     bool saved = true;
     int32_t order = 0;
@@ -49,7 +49,7 @@ void MenuItemDbHandler::RenumberSiblings(CommandRec& item) {
     ItemList siblings;
     GetChildren(item.parentId, siblings, /*sortByOrder=*/true, /*recursive=*/false);
     commandsTable_.DefinePrimaryKey();
-    InTransaction(commandsTable_, "CMD_POS", [&] { ShiftSiblings(siblings, item.order); });
+    InTransaction(commandsTable_, stored_, "CMD_POS", [&] { ShiftSiblings(siblings, item.order); });
   }
 }
 

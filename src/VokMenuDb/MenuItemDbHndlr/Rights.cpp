@@ -2,7 +2,7 @@
 
 #include "VokMenuDb/DistinctIds.h"
 #include "VokMenuDb/MenuItemDbHndlr.h"
-#include "VokMenuDb/Transaction.h"
+#include "VokMenuDb/MenuItemDbHndlr/StoredTransaction.h"
 
 bool MenuItemDbHandler::IsItemAllowed(const CommandRec* item) const {
   if (!MenuItemHandler::IsItemAllowed(item)) return false;
@@ -70,7 +70,7 @@ bool MenuItemDbHandler::SetEnabled(const IdList& ids, bool on, bool withChildren
 }
 
 bool MenuItemDbHandler::SetCommandsEnabled(const IdList& ids, bool on, bool dropRights) {
-  return InTransaction(commandsTable_, "R_WRITE", [&] {
+  return InTransaction(commandsTable_, stored_, "R_WRITE", [&] {
     if (!on && dropRights) rights_.EraseRightsOfCommands(ids);
     commandsTable_.DefinePrimaryKey();
     bool saved = true;
