@@ -80,7 +80,9 @@ class MenuItemDbHandler : public MenuItemHandler {
   void ReadIconRow(IconRec& icon);
   void WriteIconRow(const IconRec& icon);
 
-  // Commands. Siblings differ in their display parts.
+  // Commands. Siblings differ in their display parts, in the model and in the rows: a save is refused when
+  // the rows hold its name under its parent for another command, even one that was renamed or moved in place
+  // since, and the refusal names that command's path as the rows hold it.
 
   // Gives the command a new id, and returns the held copy. Order 0 puts it last.
   CommandRec* SaveNewItem(CommandRec item, bool raise);
@@ -196,6 +198,11 @@ class MenuItemDbHandler : public MenuItemHandler {
   const std::string& AppRowsKey(RdmTable& table);
   // From the top level, in display parts.
   std::string PathOf(int32_t id, bool raise) const;
+  // The command, other than ownId, whose row already holds the record's name under its parent; kNoId when
+  // none does.
+  int32_t StoredNamesake(const CommandRec& item, int32_t ownId) const;
+  // As the rows hold it, where there are rows.
+  std::string StoredPathOf(int32_t id) const;
 
   void ShiftSiblings(const ItemList& siblings, int32_t freeOrder);
   // Ends the erasing of a module or an icon, whose id is in the table's image.

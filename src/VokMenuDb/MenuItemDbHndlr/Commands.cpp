@@ -1,3 +1,5 @@
+#include <set>
+
 #include "VokMenuDb/MenuItemDbHndlr.h"
 #include "VokMenuDb/MenuItemDbHndlr/Refusal.h"
 #include "VokMenuDb/MenuItemDbHndlr/RowReaders.h"
@@ -27,6 +29,11 @@ CommandRec* MenuItemDbHandler::SaveNewItem(CommandRec item, bool raise) {
     if (!raise) return nullptr;
     throw VokExceptBaseArg(kEntryExists, ThrowLocation::Here(), StrVector(PathOf(twin->id, /*raise=*/true)));
   }
+  // The new command gets an id of its own, so every row counts.
+  if (const int32_t holder = StoredNamesake(item, kNoId); holder != kNoId) {
+    if (!raise) return nullptr;
+    throw VokExceptBaseArg(kEntryExists, ThrowLocation::Here(), StrVector(StoredPathOf(holder)));
+  }
   InTransaction(commandsTable_, stored_, "ITEM_I", [&] {
     item.id = commandsTable_.GetNextId();
     RenumberSiblings(item);
@@ -48,6 +55,10 @@ bool MenuItemDbHandler::SaveItem(CommandRec item, bool raiseMissing, bool raiseD
     if (!raiseDuplicate) return false;
     throw VokExceptBaseArg(kDuplicateName, ThrowLocation::Here(),
                            StrVector(PathOf(twin->id, /*raise=*/true)));
+  }
+  if (const int32_t holder = StoredNamesake(item, item.id); holder != kNoId) {
+    if (!raiseDuplicate) return false;
+    throw VokExceptBaseArg(kDuplicateName, ThrowLocation::Here(), StrVector(StoredPathOf(holder)));
   }
   CommandRec* held = GetItem(item.id, /*raise=*/false);
   if (held == nullptr) return Refuse(raiseMissing, kEntryMissing, StrVector("ID") << item.id);
@@ -110,4 +121,32 @@ bool MenuItemDbHandler::EraseItems(const IdList& ids, bool raise) {
 
 std::string MenuItemDbHandler::PathOf(int32_t id, bool raise) const {
   return PathText(id, kTopLevel, raise, /*byRawShortName=*/false);
+}
+
+int32_t MenuItemDbHandler::StoredNamesake(const CommandRec& item, int32_t ownId) const {
+  const StoredCommands::Place* own = stored_.PlaceOf(ownId);
+  // The record is filed by its display part, and its row will be read back by the one of its raw short name.
+  const std::string rowPart = SplitShortNamePair(item.rawShortName).first;
+  for (const std::string* part : {&item.displayPart, &rowPart}) {
+    // A row that keeps its place adds no second one, even where a loaded table had two already.
+    if (own != nullptr && own->parentId == item.parentId && own->displayPart == *part) continue;
+    if (const int32_t holder = stored_.Holder(item.parentId, *part, ownId); holder != kNoId) return holder;
+  }
+  return kNoId;
+}
+
+std::string MenuItemDbHandler::StoredPathOf(int32_t id) const {
+  std::string path;
+  std::set<int32_t> passed;
+  while (id != kTopLevel && passed.insert(id).second) {
+    const StoredCommands::Place* place = stored_.PlaceOf(id);
+    // A command that has no row is named as the model holds it, and so are its ancestors.
+    if (place == nullptr) {
+      const std::string rest = PathOf(id, /*raise=*/true);
+      return path.empty() ? rest : rest + "." + path;
+    }
+    path = path.empty() ? place->displayPart : place->displayPart + "." + path;
+    id = place->parentId;
+  }
+  return path;
 }

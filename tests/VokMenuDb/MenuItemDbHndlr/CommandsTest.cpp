@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "StoredMenuTest.h"
 
@@ -96,6 +97,106 @@ TEST_F(MenuCommandsTest, ACommandRenamedInPlaceTakesItsNewNameFromANewCommand) {
   EXPECT_EQ(menu_.SaveNewItem(NewItem(kTopLevel, "EXIT", 0), /*raise=*/false), nullptr);
   EXPECT_THAT(TakeCalls(), IsEmpty());
   EXPECT_EQ(menu_.FindByPath("EXIT", /*raise=*/true, /*byRawShortName=*/false), &help);
+}
+
+TEST_F(MenuCommandsTest, ANameThatTheRowsHoldIsRefusedThoughTheModelNoLongerShowsIt) {
+  const auto rename = [&](int32_t id, const std::string& name) {
+    CommandRec& item = *menu_.GetItem(id, /*raise=*/true);
+    item.rawShortName = item.displayPart = name;
+    return item;
+  };
+  const auto saveNew = [&](int32_t parentId, const std::string& name) {
+    return [=, this](bool raise) { return menu_.SaveNewItem(NewItem(parentId, name, 0), raise) != nullptr; };
+  };
+  const auto saving = [&](const CommandRec& item) {
+    return [=, this](bool raise) {
+      return menu_.SaveItem(item, /*raiseMissing=*/true, /*raiseDuplicate=*/raise, /*positioned=*/false);
+    };
+  };
+  const struct {
+    const char* what;
+    std::function<std::function<bool(bool)>()> attempt;
+    Raised refusal;
+  } cases[] = {
+      {"a new namesake of a command renamed in place",
+       [&] {
+         rename(kOpen, "X");
+         return saveNew(kFile, "OPEN");
+       },
+       {kEntryExists, {"FILE.OPEN"}}},
+      {"a rename into the name of a command renamed away in place",
+       [&] {
+         const CommandRec renamed = rename(kSave, "OPEN");
+         EXPECT_RAISES(Save(renamed), VokExceptBaseArg, kDuplicateName, {"FILE.OPEN"});
+         return saving(rename(kOpen, "SAVE"));
+       },
+       {kDuplicateName, {"FILE.SAVE"}}},
+      {"a move next to a row of the name",
+       [&] {
+         rename(kOpen, "X");
+         CommandRec help = Item(kHelp);
+         help.parentId = kFile;
+         help.rawShortName = help.displayPart = "OPEN";
+         return saving(help);
+       },
+       {kDuplicateName, {"FILE.OPEN"}}},
+      {"a new namesake of a command whose erasure was rolled back",
+       [&] {
+         EXPECT_RAISES(menu_.EraseItems({kFile, kOpen}, /*raise=*/true), VokExceptMenu, kCommandMissing,
+                       {"2"});
+         return saveNew(kTopLevel, "FILE");
+       },
+       {kEntryExists, {"FILE"}}},
+      {"a new namesake of a command whose rename was rolled back",
+       [&] {
+         CommandRec* open = menu_.GetItem(kOpen, /*raise=*/true);
+         CommandRec* save = menu_.GetItem(kSave, /*raise=*/true);
+         rename(kOpen, "X");
+         rename(kSave, "OPEN");
+         // Saved last, and not held.
+         CommandRec stranger = NewItem(kFile, "Z", 3);
+         stranger.id = kUnknown;
+         EXPECT_RAISES(
+             menu_.ReorderChildren(kFile, MenuItemHandler::ItemList{open, save, &stranger}, /*raise=*/true),
+             VokExceptBaseArg, kEntryMissing, {"ID", "99"});
+         return saveNew(kFile, "SAVE");
+       },
+       {kEntryExists, {"FILE.SAVE"}}},
+      {"a new namesake of a command whose move was rolled back",
+       [&] {
+         menu_.GetItem(kOpen, /*raise=*/true)->parentId = kHelp;
+         rename(kRecent, "SAVE");
+         EXPECT_RAISES(menu_.ReorderChildren(kFile, Ids{kOpen, kSave, kRecent}, /*raise=*/true),
+                       VokExceptBaseArg, kDuplicateName, {"FILE.SAVE"});
+         return saveNew(kFile, "OPEN");
+       },
+       {kEntryExists, {"FILE.OPEN"}}},
+  };
+  const auto stored = Stored("CMD_ID, CMD_CMD_ID, CMD_SHORTNAME", "COMMANDS");
+  for (const auto& example : cases) {
+    SCOPED_TRACE(example.what);
+    RestartWithParts({});
+    const std::function<bool(bool)> attempt = example.attempt();
+    EXPECT_EQ(RAISED(VokExceptBaseArg, attempt(/*raise=*/true)), example.refusal);
+    EXPECT_FALSE(attempt(/*raise=*/false));
+    EXPECT_EQ(Stored("CMD_ID, CMD_CMD_ID, CMD_SHORTNAME", "COMMANDS"), stored);
+  }
+}
+
+TEST_F(MenuCommandsTest, ATableThatHoldsANameTwiceLoadsButGetsNoThird) {
+  Sql("INSERT INTO APPRIGHT_COMMANDS (CMD_ID, CMD_CMD_ID, APP_ID, MON_ID, ICO_ID, CMD_ORDER, CMD_SHORTNAME, "
+      "CMD_NAME, CMD_ENABLED) VALUES (8,1,1,-1,-1,4,'OPEN','Again',1)");
+  ASSERT_TRUE(menu_.LoadMenu());
+  EXPECT_EQ(menu_.SaveNewItem(NewItem(kFile, "OPEN", 0), /*raise=*/false), nullptr);
+
+  CommandRec first = Item(kOpen);
+  first.name = "Opened";
+  EXPECT_TRUE(Save(first));
+  CommandRec second = Item(8);
+  second.rawShortName = second.displayPart = "CLOSE";
+  EXPECT_TRUE(Save(second));
+  EXPECT_THAT(Stored("CMD_SHORTNAME", "COMMANDS", "CMD_CMD_ID = 1"),
+              ElementsAre("CLOSE", "OPEN", "RECENT", "SAVE"));
 }
 
 TEST_F(MenuCommandsTest, RefusalsRaiseOnRequestAndWriteNothing) {

@@ -1,8 +1,11 @@
 // Long random runs of the stored menu's writes and of changes in place, with every query compared after every
-// step to plain lists, and the orders that the writes choose compared to a plain renumbering.
+// step to plain lists, the orders that the writes choose compared to a plain renumbering, and the table's
+// rows compared to plain ones, in which no parent ever gets a second row of one display part.
 
 #include <climits>
 #include <map>
+#include <optional>
+#include <set>
 
 #include "StoredMenuTest.h"
 #include "VokUtils/MenuItemHndlr/SameAnswers.h"
@@ -21,10 +24,11 @@ class StoredMenuAgainstPlainLists : public StoredMenuTest, public testing::WithP
 
   StoredMenuAgainstPlainLists() { Reload(); }
 
-  // What the rows of COMMANDS hold, as far as the orders and renamings go.
+  // What the rows of COMMANDS hold, as far as the orders, renamings and moves go.
   struct Row {
     int32_t order;
     std::string rawShortName;
+    int32_t parentId;
   };
 
   bool IsAllowed(const CommandRec* item) const {
@@ -43,7 +47,73 @@ class StoredMenuAgainstPlainLists : public StoredMenuTest, public testing::WithP
       CommandRec* item = menu_.GetItem(id, /*raise=*/false);
       ASSERT_NE(item, nullptr) << id;
       plain_.Add(item);
-      rows_[id] = {item->order, item->rawShortName};
+      rows_[id] = {item->order, item->rawShortName, item->parentId};
+      filedParts_[id] = item->displayPart;
+    }
+  }
+
+  // The lowest id other than ownId whose row holds one of the names that the record is filed by, or would be
+  // read back by, under the record's parent; a row that keeps its own place there does not count. By a walk
+  // through every row.
+  int32_t StoredNamesake(const CommandRec& item, int32_t ownId) const {
+    const auto own = rows_.find(ownId);
+    for (const std::string& part : {item.displayPart, SplitShortNamePair(item.rawShortName).first}) {
+      if (own != rows_.end() && own->second.parentId == item.parentId &&
+          SplitShortNamePair(own->second.rawShortName).first == part) {
+        continue;
+      }
+      for (const auto& [id, row] : rows_) {
+        if (id != ownId && row.parentId == item.parentId &&
+            SplitShortNamePair(row.rawShortName).first == part)
+          return id;
+      }
+    }
+    return kNoId;
+  }
+
+  // The path of a command as the rows hold it, when they hold all of it.
+  std::optional<std::string> StoredPath(int32_t id) const {
+    std::string path;
+    for (int steps = 0; id != kTopLevel; ++steps) {
+      const auto row = rows_.find(id);
+      if (row == rows_.end() || steps > static_cast<int>(rows_.size())) return std::nullopt;
+      const std::string part = SplitShortNamePair(row->second.rawShortName).first;
+      path = path.empty() ? part : part + "." + path;
+      id = row->second.parentId;
+    }
+    return path;
+  }
+
+  // Sees the refusal by the rows with its code and path where the rows give all of the path, and otherwise
+  // only its result.
+  template <class Save>
+  bool ExpectRefusedBy(int32_t holder, int32_t code, Save save) {
+    const std::optional<std::string> path = StoredPath(holder);
+    if (!path) return save(/*raise=*/false);
+    EXPECT_EQ(RAISED(VokExceptBaseArg, save(/*raise=*/true)), (Raised{code, {*path}}));
+    return false;
+  }
+
+  // Every row of the application, beside the plain ones, and no two of one display part under one parent.
+  void ExpectStoredRows() {
+    std::set<std::pair<std::string, std::string>> places;
+    std::map<int32_t, Row> stored;
+    for (const Texts& row :
+         Sql("SELECT CMD_ID, CMD_CMD_ID, CMD_SHORTNAME FROM APPRIGHT_COMMANDS WHERE APP_ID = " +
+             std::to_string(kApp))) {
+      EXPECT_TRUE(places.emplace(row[1], SplitShortNamePair(row[2]).first).second)
+          << "a second " << row[2] << " under " << row[1];
+      stored[std::stoi(row[0])] = {0, row[2], std::stoi(row[1])};
+    }
+    EXPECT_EQ(stored.size(), rows_.size());
+    for (const auto& [id, row] : rows_) {
+      const auto found = stored.find(id);
+      if (found == stored.end()) {
+        ADD_FAILURE() << "no row " << id;
+        continue;
+      }
+      EXPECT_EQ(found->second.rawShortName, row.rawShortName) << id;
+      EXPECT_EQ(found->second.parentId, row.parentId) << id;
     }
   }
 
@@ -114,15 +184,23 @@ class StoredMenuAgainstPlainLists : public StoredMenuTest, public testing::WithP
                    "New", random.Below(256));
     CommandRec* namesake = nullptr;
     const bool isFree = plain_.IsChildNameFree(item.parentId, item.displayPart, kNoId, namesake);
+    const int32_t holder = isFree ? StoredNamesake(item, kNoId) : kNoId;
     const Renumbering expected = Renumber(item.parentId, item.order, nullptr, 0);
     const auto ordersBefore = OrdersOf(expected);
-    CommandRec* held = menu_.SaveNewItem(item, /*raise=*/false);
-    EXPECT_EQ(held != nullptr, isFree);
+    CommandRec* held = nullptr;
+    if (holder != kNoId) {
+      ExpectRefusedBy(holder, kEntryExists,
+                      [&](bool raise) { return menu_.SaveNewItem(item, raise) != nullptr; });
+    } else {
+      held = menu_.SaveNewItem(item, /*raise=*/false);
+    }
+    EXPECT_EQ(held != nullptr, isFree && holder == kNoId);
     if (held != nullptr) {
       EXPECT_EQ(held->order, expected.order);
       ExpectRenumbered(expected, held, ordersBefore);
       plain_.Add(held);
-      rows_[held->id] = {held->order, held->rawShortName};
+      rows_[held->id] = {held->order, held->rawShortName, held->parentId};
+      filedParts_[held->id] = held->displayPart;
       ++newCommands_;
     }
     return "save new " + item.rawShortName + " under " + std::to_string(item.parentId) + " at " +
@@ -145,10 +223,15 @@ class StoredMenuAgainstPlainLists : public StoredMenuTest, public testing::WithP
     const bool isRenamed = rows_.at(id).rawShortName != item.rawShortName;
     const CommandRec* twin =
         isRenamed ? Twin(item) : plain_.FindChild(item.parentId, item.displayPart, /*byRawShortName=*/false);
-    const bool isRefused = twin != nullptr && twin->id != id;
+    const bool isTwinned = twin != nullptr && twin->id != id;
+    const int32_t holder = isTwinned ? kNoId : StoredNamesake(item, id);
+    const bool isRefused = isTwinned || holder != kNoId;
     const Renumbering expected = Renumber(item.parentId, item.order, held, rows_.at(id).order);
     const auto ordersBefore = OrdersOf(expected);
-    EXPECT_EQ(menu_.SaveItem(item, /*raiseMissing=*/true, /*raiseDuplicate=*/false, /*positioned=*/false),
+    const auto save = [&](bool raise) {
+      return menu_.SaveItem(item, /*raiseMissing=*/true, /*raiseDuplicate=*/raise, /*positioned=*/false);
+    };
+    EXPECT_EQ(holder != kNoId ? ExpectRefusedBy(holder, kDuplicateName, save) : save(/*raise=*/false),
               !isRefused);
     if (!isRefused) {
       EXPECT_EQ(held->order, expected.order);
@@ -156,7 +239,8 @@ class StoredMenuAgainstPlainLists : public StoredMenuTest, public testing::WithP
       item.order = expected.order;
       EXPECT_EQ(*held, item);
       plain_.Update(item);
-      rows_[id] = {item.order, item.rawShortName};
+      rows_[id] = {item.order, item.rawShortName, item.parentId};
+      filedParts_[id] = item.displayPart;
     }
     return "save " + std::to_string(id);
   }
@@ -165,13 +249,14 @@ class StoredMenuAgainstPlainLists : public StoredMenuTest, public testing::WithP
     const int32_t parentId = ParentId(random);
     ItemList children = plain_.Children(parentId, /*sortByOrder=*/false, /*recursive=*/false);
     std::shuffle(children.begin(), children.end(), std::mt19937(random.Below(1000)));
-    // Where a child was moved in place or shares its display part, the saves go elsewhere or fail halfway:
-    // then only the rows are compared.
+    // Where a child was moved or given another display part in place, or shares its display part in the model
+    // or in the rows, the saves go elsewhere or fail halfway: then only the rows are compared.
     const bool isPlain = std::ranges::all_of(children, [&](const CommandRec* child) {
       const bool isRenamed = rows_.at(child->id).rawShortName != child->rawShortName;
       const CommandRec* twin =
           isRenamed ? Twin(*child) : plain_.FindChild(parentId, child->displayPart, /*byRawShortName=*/false);
-      return child->parentId == parentId && (twin == nullptr || twin == child);
+      return child->parentId == parentId && child->displayPart == filedParts_.at(child->id) &&
+             (twin == nullptr || twin == child) && StoredNamesake(*child, child->id) == kNoId;
     });
     if (!isPlain) {
       try {
@@ -202,15 +287,54 @@ class StoredMenuAgainstPlainLists : public StoredMenuTest, public testing::WithP
     EXPECT_TRUE(menu_.ReorderChildren(parentId, children, /*raise=*/true));
     for (const CommandRec* child : children) {
       EXPECT_EQ(child->order, orders[child]) << child->id;
-      rows_[child->id].order = orders[child];
+      // The saves write what was changed in place too.
+      rows_[child->id] = {orders[child], child->rawShortName, child->parentId};
     }
     return "reorder under " + std::to_string(parentId);
+  }
+
+  // A descendant among the ids stands twice in the list to erase, and its second erase fails: without raise
+  // the call goes on and commits, with raise it ends and rolls back, and the model keeps what it erased.
+  std::string EraseWithDescendants(Random& random) {
+    MenuItemHandler::IdList ids = {HeldId(random)};
+    if (random.Chance(50)) ids.push_back(HeldId(random));
+    const ItemList below = plain_.Children(ids.front(), /*sortByOrder=*/false, /*recursive=*/true);
+    if (!below.empty() && random.Chance(50)) ids.push_back(random.Of(below)->id);
+    MenuItemHandler::IdList doomed = ids;
+    for (const int32_t id : ids) {
+      for (const CommandRec* child : plain_.Children(id, /*sortByOrder=*/false, /*recursive=*/true))
+        doomed.push_back(child->id);
+    }
+    const bool raise = random.Chance(50);
+    std::set<int32_t> erased;
+    std::optional<int32_t> failed;
+    for (const int32_t id : doomed) {
+      if (plain_.Item(id) != nullptr && !erased.contains(id)) {
+        erased.insert(id);
+      } else if (!failed) {
+        failed = id;
+        if (raise) break;
+      }
+    }
+    if (raise && failed) {
+      EXPECT_EQ(RAISED(VokExceptMenu, menu_.EraseItems(ids, raise)),
+                (Raised{kCommandMissing, {std::to_string(*failed)}}));
+    } else {
+      EXPECT_EQ(menu_.EraseItems(ids, raise), !failed);
+    }
+    for (const int32_t id : erased) {
+      plain_.Remove(id);
+      if (!raise || !failed) rows_.erase(id);
+    }
+    return "erase " + std::to_string(ids.size()) + " with descendants" +
+           (raise && failed ? ", rolled back" : "");
   }
 
   std::string Step(Random& random) {
     const int32_t kind = random.Below(100);
     if (kind < 25) return SaveNew(random);
     if (kind < 45) return Save(random);
+    if (kind < 48) return EraseWithDescendants(random);
     if (kind < 50) {
       const int32_t id = random.Chance(90) ? HeldId(random) : kMissingId;
       const bool isHeld = plain_.Item(id) != nullptr;
@@ -223,6 +347,16 @@ class StoredMenuAgainstPlainLists : public StoredMenuTest, public testing::WithP
     if (kind < 60) {
       Reload();
       return "load";
+    }
+    if (kind < 62) {
+      // Saves the held records, which may have been changed in place, and may fail halfway.
+      const int32_t id = HeldId(random);
+      try {
+        menu_.SetEnabled(id, random.Chance(50), random.Chance(50), /*dropRights=*/false);
+      } catch (const VokExceptBase&) {
+      }
+      Reload();
+      return "enable, then reload, " + std::to_string(id);
     }
     if (kind < 95) {
       if (CommandRec* held = plain_.Item(HeldId(random))) random.ChangeInPlace(*held);
@@ -239,6 +373,8 @@ class StoredMenuAgainstPlainLists : public StoredMenuTest, public testing::WithP
   }
 
   PlainMenu plain_;
+  // The display part that the model filed each command under.
+  std::map<int32_t, std::string> filedParts_;
   std::map<int32_t, Row> rows_ = {{kFile, {}},   {kOpen, {}},     {kSave, {}},
                                   {kRecent, {}}, {kLastFile, {}}, {kHelp, {}}};
   int32_t newCommands_ = 0;
@@ -251,10 +387,11 @@ TEST_P(StoredMenuAgainstPlainLists, AnswersAndOrdersAlikeAfterEveryStep) {
     SCOPED_TRACE("step " + std::to_string(step));
     SCOPED_TRACE(Step(random));
     same_answers::ExpectSameAnswers(menu_, plain_, [&](const CommandRec* item) { return IsAllowed(item); });
+    ExpectStoredRows();
     if (HasFailure()) return;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, StoredMenuAgainstPlainLists, testing::Values(1u, 2u, 3u, 4u, 5u));
+INSTANTIATE_TEST_SUITE_P(Seeds, StoredMenuAgainstPlainLists, testing::Range(1u, 31u));
 
 }  // namespace
