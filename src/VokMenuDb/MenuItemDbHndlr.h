@@ -28,7 +28,8 @@
 // - The Save and Erase operations write the tables and then the model; the inherited ones change the model
 //   alone.
 // - A write of several rows is one transaction, or a part of the caller's. A rollback restores the tables but
-//   not the model: load the menu again.
+//   not the model: load the menu again. Only after a rollback of the caller's transaction do the checks of
+//   names need that too.
 // - With `positioned`, the caller has begun the transaction and defined the table's primary key.
 // - A raise flag turns a refusal (false, null or kNoId) into an exception. The server's failures always
 //   raise, and so does a closed handler (kNoDatabase).
