@@ -15,6 +15,11 @@ struct Failure : std::runtime_error {
   int32_t status;
 };
 
+// Another connection held the store for longer than SQLite's busy wait.
+struct StoreInUse : Failure {
+  explicit StoreInUse(const std::string& reason) : Failure(kCannotWriteFile, reason) {}
+};
+
 inline void Require(bool condition, const char* reason, int32_t status = kInvalidArgument) {
   if (!condition) throw Failure(status, reason);
 }

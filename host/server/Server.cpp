@@ -9,6 +9,7 @@ namespace standin {
 namespace {
 
 std::unique_ptr<State> current;
+bool storeWasInUse = false;
 
 int32_t Logged(int32_t status, const char* reason) noexcept {
   try {
@@ -29,6 +30,9 @@ State& CurrentState() {
 int32_t StatusOfException() noexcept {
   try {
     throw;
+  } catch (const StoreInUse& failure) {
+    storeWasInUse = true;
+    return Logged(failure.status, failure.what());
   } catch (const Failure& failure) {
     return failure.status == kCannotWriteFile ? Logged(failure.status, failure.what()) : failure.status;
   } catch (const std::bad_alloc&) {
@@ -41,15 +45,18 @@ int32_t StatusOfException() noexcept {
 }
 
 void UseMemoryStore(const std::vector<Database>& databases) {
+  storeWasInUse = false;
   current = std::make_unique<State>(":memory:", IfMissing::kCreate, databases);
 }
 
 void UseFileStore(const std::string& path, IfMissing ifMissing, const std::vector<Database>& databases) {
   // SQLite takes these for a temporary store or a URI.
   const bool isSpecial = path.empty() || path.starts_with(':') || path.starts_with("file:");
+  storeWasInUse = false;
   try {
     current = std::make_unique<State>(isSpecial ? "./" + path : path, ifMissing, databases);
   } catch (const Failure& failure) {
+    storeWasInUse = dynamic_cast<const StoreInUse*>(&failure) != nullptr;
     throw std::runtime_error("Cannot open the store " + path + ": " + failure.what());
   }
 }
@@ -67,6 +74,16 @@ void* NewBlock(std::string_view bytes) {
 size_t LiveBlockCount() { return CurrentState().blocks.size(); }
 
 bool HasOpenTransaction() { return CurrentState().store.HasTransaction(); }
+
+bool StoreHoldsOnlyItsTables() noexcept {
+  try {
+    return CurrentState().store.HoldsOnlyItsTables();
+  } catch (const std::exception&) {
+    return false;  // What cannot be told is not the server's.
+  }
+}
+
+bool StoreWasInUse() { return storeWasInUse; }
 
 const std::vector<std::string>& Log() { return CurrentState().log; }
 

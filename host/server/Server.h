@@ -59,6 +59,8 @@ enum class IfMissing { kCreate, kFail };
 
 // Each makes the server forget everything, and work on another store. A store that cannot be opened, or is
 // not one of these databases, throws std::runtime_error with the reason and leaves the server as it was.
+// Another connection that holds the store for longer than SQLite's busy wait makes that open, or a call,
+// fail with kCannotWriteFile, and StoreWasInUse() tell why.
 void UseMemoryStore(const std::vector<Database>& databases = StandardDatabases());
 // On Windows the path is UTF-8.
 void UseFileStore(const std::string& path, IfMissing ifMissing,
@@ -75,6 +77,11 @@ void* NewBlock(std::string_view bytes);
 size_t LiveBlockCount();
 
 bool HasOpenTransaction();
+// Whether the store's tables were made by this server, and nothing has been committed to it since, by this
+// server or any other connection: what a file store then holds is the server's own.
+bool StoreHoldsOnlyItsTables() noexcept;
+// Whether the last choice of a store, or a call since, failed because another connection held the store.
+bool StoreWasInUse();
 const std::vector<std::string>& Log();
 
 }  // namespace standin

@@ -26,6 +26,11 @@ struct Binder {
   }
 };
 
+int CountCommit(void* commits) {
+  ++*static_cast<int64_t*>(commits);
+  return 0;  // Lets the commit go on.
+}
+
 struct Reset {
   void operator()(sqlite3_stmt* statement) const { sqlite3_reset(statement); }
 };
@@ -53,6 +58,7 @@ Connection::Connection(const std::string& path, IfMissing ifMissing) {
   database_.reset(database);
   Check(result);
   sqlite3_busy_timeout(database, kBusyMilliseconds);
+  sqlite3_commit_hook(database, CountCommit, &commits_);
 }
 
 void Connection::Run(const std::string& sql, const Values& values, const OnRow& onRow) {
@@ -85,6 +91,12 @@ bool Connection::ChangedRows() const { return sqlite3_changes(database_.get()) >
 
 bool Connection::InTransaction() const { return sqlite3_get_autocommit(database_.get()) == 0; }
 
+int64_t Connection::DataVersion() {
+  int64_t version = 0;
+  Run("PRAGMA data_version", {}, [&](const SqlRow& row) { version = row.Integer(0); });
+  return version;
+}
+
 Connection::Statement Connection::Prepare(const char*& sql) {
   sqlite3_stmt* statement = nullptr;
   Check(sqlite3_prepare_v2(database_.get(), sql, -1, &statement, &sql));
@@ -99,6 +111,7 @@ bool Connection::Step(sqlite3_stmt* statement) {
 
 void Connection::Check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+  if ((result & 0xff) == SQLITE_BUSY) throw StoreInUse(sqlite3_errmsg(database_.get()));
   const bool duplicate = sqlite3_extended_errcode(database_.get()) == SQLITE_CONSTRAINT_UNIQUE;
   throw Failure(duplicate ? kDuplicateKey : kCannotWriteFile, sqlite3_errmsg(database_.get()));
 }

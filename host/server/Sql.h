@@ -40,7 +40,8 @@ class SqlRow {
   sqlite3_stmt* statement_;
 };
 
-// A connection to SQLite. What fails throws a Failure: kDuplicateKey, or kCannotWriteFile.
+// A connection to SQLite. What fails throws a Failure: kDuplicateKey, or kCannotWriteFile (a StoreInUse when
+// another connection held the store for longer than the busy wait).
 class Connection {
  public:
   using OnRow = std::function<void(const SqlRow&)>;
@@ -55,6 +56,10 @@ class Connection {
   int64_t LastRowId() const;
   bool ChangedRows() const;
   bool InTransaction() const;
+  // The transactions that this connection has committed, statements outside a transaction among them.
+  int64_t Commits() const { return commits_; }
+  // Changes whenever another connection commits to the store.
+  int64_t DataVersion();
 
  private:
   struct Release {
@@ -70,6 +75,7 @@ class Connection {
 
   std::unique_ptr<sqlite3, Release> database_;
   std::unordered_map<std::string, Statement> statements_;
+  int64_t commits_ = 0;
 };
 
 // The name as an SQL identifier.

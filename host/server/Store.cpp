@@ -34,7 +34,8 @@ Store::Store(const std::string& path, IfMissing ifMissing, const std::vector<Dat
 
 void Store::CreateIfEmpty() {
   connection_.Run("BEGIN IMMEDIATE");
-  if (connection_.RunScript("SELECT name FROM sqlite_master").empty()) {
+  const bool isEmpty = connection_.RunScript("SELECT name FROM sqlite_master").empty();
+  if (isEmpty) {
     connection_.RunScript(kOwnTables);
     for (auto& [dbId, tables] : tables_) {
       for (auto& [recordNo, table] : tables) table.Create();
@@ -42,6 +43,11 @@ void Store::CreateIfEmpty() {
     FillCatalogue(connection_, databases_);
   }
   connection_.Run("COMMIT");
+  if (isEmpty) made_ = Made{connection_.Commits(), connection_.DataVersion()};
+}
+
+bool Store::HoldsOnlyItsTables() {
+  return made_ && made_->commits == connection_.Commits() && made_->dataVersion == connection_.DataVersion();
 }
 
 Store::Tables& Store::TablesOf(int32_t dbId) { return Lookup(tables_, dbId, "no such database"); }

@@ -37,6 +37,8 @@ class Store {
   // A commit that fails leaves the transaction open.
   void End(int32_t handler, bool commit);
   bool HasTransaction() const { return owner_.has_value(); }
+  // Whether this store made its tables and has been committed to by nobody since, itself included.
+  bool HoldsOnlyItsTables();
   // Comes before every write.
   void RequireWritable(int32_t handler) const;
 
@@ -60,6 +62,12 @@ class Store {
   std::vector<Database> databases_;
   std::map<int32_t, Tables> tables_;
   std::optional<int32_t> owner_;
+  // Where the store stood when it had made its tables.
+  struct Made {
+    int64_t commits;
+    int64_t dataVersion;
+  };
+  std::optional<Made> made_;
 };
 
 }  // namespace standin
