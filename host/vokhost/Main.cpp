@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -19,6 +21,7 @@
 #include "VokUtils/VokUtils.h"
 #include "entry/EntryPoints.h"
 #include "server/Server.h"
+#include "vokhost/StoreLock.h"
 #include "vokhost/StoreSafekeeping.h"
 
 namespace {
@@ -32,6 +35,17 @@ struct Invocation {
   std::vector<std::string> operands;  // Those after the command's name.
   bool withCommands;
   bool deleteAfter;
+};
+
+// Long enough for another import of an ordinary definition to end. A test may shorten it, and only shorten
+// it, through VOKHOST_STORE_WAIT, in seconds.
+constexpr std::chrono::seconds kStoreWait{60};
+
+// A failure that vokhost tells of itself, in the terminal's text.
+struct Refusal : std::runtime_error {
+  Refusal(const std::string& text, int32_t status) : std::runtime_error(text), code(status) {}
+
+  int32_t code;
 };
 
 constexpr char kUsage[] =
@@ -62,12 +76,26 @@ std::string FromTerminal(const std::string& argument) {
 // The server takes the path in UTF-8.
 std::string StorePath(const std::string& path) { return kTerminalIsUtf8 ? path : InUtf8(path); }
 
-DbDescMap OpenStore(const std::string& path, standin::IfMissing ifMissing) {
+std::chrono::milliseconds StoreWait() {
+  const char* setting = std::getenv("VOKHOST_STORE_WAIT");
+  const double seconds = setting != nullptr ? std::strtod(setting, nullptr) : kStoreWait.count();
+  return std::chrono::milliseconds(
+      static_cast<int64_t>(1000 * std::clamp<double>(seconds, 0, kStoreWait.count())));
+}
+
+// The server holds on to the store that it could open.
+void ChooseStore(const std::string& path, standin::IfMissing ifMissing) {
   try {
     standin::UseFileStore(StorePath(path), ifMissing);
   } catch (const std::runtime_error& error) {
+    if (standin::StoreWasInUse()) {
+      throw Refusal("The store " + path + " is in use by another program", kLockedByOther);
+    }
     throw DbDescError(kCannotOpenFile, ThrowLocation::Here(), StrVector(FromTerminal(error.what())));
   }
+}
+
+DbDescMap OpenDatabases() {
   if (const int32_t status = InitDll(nullptr, GetModuleHandleA(nullptr)); status != kSuccess) {
     throw DbDescError(status, ThrowLocation::Here(), {});
   }
@@ -76,19 +104,53 @@ DbDescMap OpenStore(const std::string& path, standin::IfMissing ifMissing) {
   return databases;
 }
 
+// A path whose last part is no file's name.
+bool NamesFolder(const std::filesystem::path& path) {
+  return !path.has_filename() || path.filename() == "." || path.filename() == "..";
+}
+
+// Another import of the same store waits for this one, and any store is left as whole as SQLite keeps it.
 void Import(const std::string& store, const std::string& file, bool withCommands, bool deleteAfter) {
   const std::string utf8 = StorePath(store);
-  const StoreSafekeeping safekeeping(std::filesystem::path(std::u8string(utf8.begin(), utf8.end())));
+  const std::filesystem::path path(std::u8string(utf8.begin(), utf8.end()));
+  const std::filesystem::path storeFile = StoreSafekeeping::FileOf(path);
+  std::error_code error;
+  if (NamesFolder(path) || NamesFolder(storeFile) || std::filesystem::is_directory(storeFile, error)) {
+    throw Refusal("The store " + store + " names a folder, not a file", kCannotOpenFile);
+  }
+
+  const StoreLock lock(storeFile.empty() ? path : storeFile, StoreWait());
+  if (!lock.IsHeld()) {
+    throw Refusal("The store " + store + " is in use by another import; nothing was changed", kLockedByOther);
+  }
+  const StoreSafekeeping safekeeping(storeFile);
+  ChooseStore(store, standin::IfMissing::kCreate);
   int32_t appId = 0;
   try {
-    DbDescMap databases = OpenStore(store, standin::IfMissing::kCreate);
+    DbDescMap databases = OpenDatabases();
     appId = MenuXmlImp(&databases).ImportFile(file, withCommands, /*lenient=*/true, deleteAfter);
   } catch (...) {
+    // Another program may have written to the store since it was made, or may be writing to it now.
+    const bool isOwn = standin::StoreHoldsOnlyItsTables();
+    const bool wasInUse = standin::StoreWasInUse();
     standin::UseMemoryStore();  // Lets go of the file.
-    safekeeping.PutBack();
+    if (isOwn) safekeeping.PutBack();
+    if (wasInUse) throw Refusal("The store " + store + " is in use by another program", kLockedByOther);
     throw;
   }
   std::printf("%d\n", appId);
+}
+
+// The line of a position, with LF, CR and CR LF each ending a line, as the parser counts them; the parser
+// also takes LF CR for one line break.
+int LineOf(std::string::const_iterator begin, std::string::const_iterator at) {
+  int line = 1;
+  for (auto c = begin; c != at; ++c) {
+    if (*c != '\r' && *c != '\n') continue;
+    ++line;
+    if (c + 1 != at && (c[1] == '\r' || c[1] == '\n') && c[1] != *c) ++c;
+  }
+  return line;
 }
 
 // The text that the importer parses: the decoded one when the file is coded, and otherwise the file's own.
@@ -111,7 +173,7 @@ void TellZeroByte(const std::string& path) {
     const std::string text = ParsedText(file);
     const auto zero = std::ranges::find(text, '\0');
     if (zero == text.end()) return;
-    const std::string line = std::to_string(1 + std::count(text.begin(), zero, '\n'));
+    const std::string line = std::to_string(LineOf(text.begin(), zero));
     std::fprintf(stderr, "vokhost: %s holds a zero byte on line %s\n", path.c_str(), line.c_str());
   } catch (const std::exception&) {
     // Such as a key that is not valid, of which the import has told already.
@@ -133,7 +195,8 @@ void PrintTree(const MenuItemDbHandler& menu, bool onlyAllowed) {
 }
 
 void Menu(const std::string& store, const std::string& app, const std::optional<std::string>& user) {
-  DbDescMap databases = OpenStore(store, standin::IfMissing::kFail);
+  ChooseStore(store, standin::IfMissing::kFail);
+  DbDescMap databases = OpenDatabases();
   const int32_t appId = VokAppDbHandler(databases).SelectByShortName(app);
   if (appId == VokAppDbHandler::kNoApplication) {
     throw VokExceptMenu(kApplicationMissing, ThrowLocation::Here(), StrVector(app));
@@ -196,6 +259,8 @@ void Complain() {
         error.GetErrCode() == kCannotReadDefinition ? error.what() : ToTerminal(error.what());
     std::fprintf(stderr, "vokhost: %s (code %d)\n",
                  ReplaceAll(message, "\r\n", "", 0, std::string::npos).c_str(), error.GetErrCode());
+  } catch (const Refusal& refusal) {
+    std::fprintf(stderr, "vokhost: %s (code %d)\n", refusal.what(), refusal.code);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "vokhost: %s (code %d)\n", error.what(), kUnexpectedException);
   }

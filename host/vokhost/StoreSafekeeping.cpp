@@ -1,5 +1,7 @@
 #include "vokhost/StoreSafekeeping.h"
 
+#include <utility>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -7,9 +9,9 @@ namespace fs = std::filesystem;
 // As many as SQLite follows.
 constexpr int kMostLinks = 100;
 
-// The file that SQLite opens for a path: its links followed, the last one too, even when it leads nowhere.
-// Empty when that cannot be told.
-fs::path LinkedFile(fs::path path) {
+}  // namespace
+
+fs::path StoreSafekeeping::FileOf(fs::path path) {
   for (int links = 0; links <= kMostLinks; ++links) {
     std::error_code error;
     const fs::file_status status = fs::symlink_status(path, error);
@@ -24,9 +26,7 @@ fs::path LinkedFile(fs::path path) {
   return {};
 }
 
-}  // namespace
-
-StoreSafekeeping::StoreSafekeeping(const fs::path& path) : file_(LinkedFile(path)) {
+StoreSafekeeping::StoreSafekeeping(fs::path file) : file_(std::move(file)) {
   if (file_.empty()) return;
   std::error_code error;
   const fs::file_status status = fs::status(file_, error);

@@ -77,6 +77,95 @@ expect 0 1 import at/store shop.xml
 [[ -L at/store && $(readlink at/store) == gone.db ]]
 expect 0 '' menu at/gone.db SHOP
 
+# A store's path that names a folder is refused before anything is opened.
+mkdir -p at/folder && ln -sfn folder at/link && ln -sfn gone/ at/slash
+for store in new.db/ at/folder at/folder/. at/link at/slash; do
+  expect 1 "vokhost: The store $store names a folder, not a file (code 10011)" import "$store" shop.xml
+done
+[[ ! -e new.db && -z $(ls at/folder) && ! -e at/gone ]] || { echo "a refused store's path was changed"; exit 1; }
+
+# Two imports into one store at once, into each shape of its path: the second waits for the first. The slow
+# one fails at its end, after the other one has committed or while it waits.
+{
+  echo '<appright appname="SLOW"><commands>'
+  for i in {1..2000}; do
+    echo "<command path=\"\" short_name=\"C$i\" description=\"$i\" order=\"$i\" enabled=\"true\" constant=\"false\"" \
+      'new_segment="false" show_in_menu="true" show_in_obar="false" can_link="false" is_link="false" abstract="false"/>'
+  done
+  echo '<command path="NOWHERE"/></commands></appright>'
+} >slow.xml
+# finished PID STATUS PATTERN NAME: the background run PID ended so, with its output and errors in NAME.*.
+finished() {
+  local status=0 text
+  wait "$1" || status=$?
+  if ((status == 0)); then text=$(<"$4.out"); else text=$(<"$4.errors"); fi
+  # shellcheck disable=SC2053
+  [[ $status == "$2" && $text == $3 ]] || { echo "vokhost $4 ($made): status $status: $text"; exit 1; }
+}
+# sound: the store is whole, and holds SHOP, and WAREHOUSE where it was there before.
+sound() {
+  [[ -s at/store && $(sqlite3 at/store 'PRAGMA integrity_check') == ok ]] || { echo "($made) left a broken store"; exit 1; }
+  expect 0 '' menu at/store SHOP
+  [[ $made != *../store* ]] || expect 0 '*Stocktaking*' menu at/store WAREHOUSE
+}
+stores+=(': >empty.db && ln -s empty.db store')
+for made in "${stores[@]}"; do
+  rm -rf at && mkdir at && (cd at && eval "$made")
+  "$vokhost" import at/store slow.xml >slow.out 2>slow.errors &
+  slow=$!
+  "$vokhost" import at/store shop.xml >fast.out 2>fast.errors &
+  fast=$!
+  finished $slow 1 '* (code 903)' slow
+  finished $fast 0 '[0-9]*' fast
+  sound
+  [[ $made != ln* || -L at/store ]] || { echo "($made) lost its link"; exit 1; }
+done
+
+# hold SQL: another program's transaction on at/store, which runs SQL and waits for release COMMIT|ROLLBACK.
+hold() {
+  rm -f held release && mkfifo release
+  { printf '%s\n' 'BEGIN IMMEDIATE;' "$1" '.print held' && read -r end <release && echo "$end;"; } | sqlite3 at/store >held &
+  holder=$!
+  for _ in {1..100}; do [[ -s held ]] && return; sleep 0.1; done
+  echo "the store was not held"
+  exit 1
+}
+release() { echo "$1" >release && wait $holder; }
+# An import meets the other program for longer than the server waits, and another import meets that one. In
+# each shape where the other program finds a file.
+inUse='vokhost: The store at/store is in use by another'
+for made in "${stores[@]:1:3}" "${stores[5]}"; do
+  rm -rf at && mkdir at && (cd at && eval "$made")
+  before=$(listing at)
+  hold ''
+  runs=()
+  for run in 1 2; do
+    VOKHOST_STORE_WAIT=1 "$vokhost" import at/store shop.xml 2>$run.errors &
+    runs+=($!)
+  done
+  for run in "${runs[@]}"; do wait "$run" || true; done
+  cat 1.errors 2.errors >errors
+  [[ $(sort errors) == "$inUse import; nothing was changed (code 10005)"$'\n'"$inUse program (code 10005)" ]] ||
+    { echo "two imports into a held store ($made): $(<errors)"; exit 1; }
+  release ROLLBACK
+  [[ $(listing at) == "$before" ]] || { printf 'imports into a held (%s) left:\n%s\n' "$made" "$(listing at)"; exit 1; }
+done
+# What another program writes into an empty store, while an import waits for it, is its own.
+rm -rf at && mkdir at && : >at/store
+hold 'CREATE TABLE other (x); INSERT INTO other VALUES (42);'
+"$vokhost" import at/store shop.xml >out 2>errors &
+import=$!
+# Once the import has the store open.
+opened() {
+  local fd
+  for fd in /proc/"$import"/fd/*; do [[ $(readlink "$fd") == "$PWD/at/store" ]] && return; done
+  return 1
+}
+for _ in {1..100}; do opened && break; sleep 0.1; done
+release COMMIT
+wait $import || true
+[[ $(sqlite3 at/store 'SELECT x FROM other') == 42 ]] || { echo "an import emptied another program's store"; exit 1; }
+
 # zero CONTENT STATUS PATTERN: imports the definition that printf %b makes of CONTENT. A zero byte is told of,
 # on the line where it stops the text that the importer parses, when the import fails.
 zero() {
@@ -92,6 +181,8 @@ zero '<appright appname="ZERO">\n<commands>\n\0</commands></appright>\n' 1 "* (c
 zero '<appright appname="ZERO">\n<commands><command\n path="\0"/></commands></appright>' 1 "* (code 755)"$'\n'"$told 3"
 zero '\0<appright appname="ZERO"/>' 1 "* (code 755)"$'\n'"$told 1"
 zero '<a>\0' 1 "* (code 755)"$'\n'"$told 1"
+zero '<appright appname="ZERO">\r<commands>\r\0</commands></appright>\r' 1 "* (code 755)"$'\n'"$told 3"
+zero '<appright appname="ZERO">\r\n<commands>\n\r\n\0</commands></appright>' 1 "* (code 755)"$'\n'"$told 4"
 zero '<appright appname="ZERO"/>\n\0<more' 0 3
 # Coded under the built-in key: '<appright appname="A287"><rights><user/></rights></appright>', whose last
 # check text starts with a zero byte.
