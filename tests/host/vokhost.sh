@@ -2,6 +2,7 @@
 # vokhost.sh VOKHOST DEFINITION: the program as its user meets it.
 set -euo pipefail
 vokhost=$1
+here=$(cd "$(dirname "$0")" && pwd)
 cd "$(mktemp -d)"
 trap 'rm -rf "$PWD"' EXIT
 cp "$2" definition.xml
@@ -86,14 +87,7 @@ done
 
 # Two imports into one store at once, into each shape of its path: the second waits for the first. The slow
 # one fails at its end, after the other one has committed or while it waits.
-{
-  echo '<appright appname="SLOW"><commands>'
-  for i in {1..2000}; do
-    echo "<command path=\"\" short_name=\"C$i\" description=\"$i\" order=\"$i\" enabled=\"true\" constant=\"false\"" \
-      'new_segment="false" show_in_menu="true" show_in_obar="false" can_link="false" is_link="false" abstract="false"/>'
-  done
-  echo '<command path="NOWHERE"/></commands></appright>'
-} >slow.xml
+bash "$here/slow-definition.sh" 2000 >slow.xml
 # finished PID STATUS PATTERN NAME: the background run PID ended so, with its output and errors in NAME.*.
 finished() {
   local status=0 text
