@@ -18,6 +18,7 @@
 #include "VokCoders/KeySettings.h"
 #include "VokMenuDb/VokAppDbHandler.h"
 #include "VokMenuXML/MenuXmlImp.h"
+#include "VokMenuXML/MenuXmlImp/ParserInput.h"
 #include "VokUtils/VokUtils.h"
 #include "entry/EntryPoints.h"
 #include "server/Server.h"
@@ -141,18 +142,6 @@ void Import(const std::string& store, const std::string& file, bool withCommands
   std::printf("%d\n", appId);
 }
 
-// The line of a position, with LF, CR and CR LF each ending a line, as the parser counts them; the parser
-// also takes LF CR for one line break.
-int LineOf(std::string::const_iterator begin, std::string::const_iterator at) {
-  int line = 1;
-  for (auto c = begin; c != at; ++c) {
-    if (*c != '\r' && *c != '\n') continue;
-    ++line;
-    if (c + 1 != at && (c[1] == '\r' || c[1] == '\n') && c[1] != *c) ++c;
-  }
-  return line;
-}
-
 // The text that the importer parses: the decoded one when the file is coded, and otherwise the file's own.
 std::string ParsedText(const std::string& file) {
   try {
@@ -173,7 +162,7 @@ void TellZeroByte(const std::string& path) {
     const std::string text = ParsedText(file);
     const auto zero = std::ranges::find(text, '\0');
     if (zero == text.end()) return;
-    const std::string line = std::to_string(LineOf(text.begin(), zero));
+    const std::string line = std::to_string(LineAt(text.data(), &*zero));
     std::fprintf(stderr, "vokhost: %s holds a zero byte on line %s\n", path.c_str(), line.c_str());
   } catch (const std::exception&) {
     // Such as a key that is not valid, of which the import has told already.

@@ -37,17 +37,6 @@ uint8_t LowByte(const char* digits, const char* end, unsigned base) {
   return static_cast<uint8_t>(byte);
 }
 
-// The line of a position, with line breaks counted as the parser counts them.
-int LineAt(const char* text, const char* at) {
-  int line = 1;
-  for (const char* c = text; c < at; ++c) {
-    if (*c != '\r' && *c != '\n') continue;
-    ++line;
-    if (c + 1 < at && (c[1] == '\r' || c[1] == '\n') && c[1] != c[0]) ++c;
-  }
-  return line;
-}
-
 // The depth is only right while this splits the text just as the parser does, up to the parser's first error.
 // Each step gives false when the text has to end where it stands.
 class Scanner {
@@ -142,6 +131,16 @@ class Scanner {
 };
 
 }  // namespace
+
+int LineAt(const char* text, const char* at) {
+  int line = 1;
+  for (const char* c = text; c < at; ++c) {
+    if (*c != '\r' && *c != '\n') continue;
+    ++line;
+    if (c + 1 < at && (c[1] == '\r' || c[1] == '\n') && c[1] != c[0]) ++c;
+  }
+  return line;
+}
 
 std::string ParserInput(std::string text) {
   for (const char* mark : kByteOrderMarks) {

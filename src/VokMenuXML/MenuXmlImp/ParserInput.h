@@ -14,5 +14,9 @@ constexpr int kDeepestNesting = 256;
 //   text there, are refused (RefuseDefinition).
 std::string ParserInput(std::string text);
 
+// The line of a position in the text, with LF, CR, CR LF and LF CR each ending a line, as the parser counts
+// them.
+int LineAt(const char* text, const char* at);
+
 // Raises kElementMissing ["appright", reason, line].
 [[noreturn]] void RefuseDefinition(const char* reason, int line);
