@@ -116,7 +116,8 @@ void Import(const std::string& store, const std::string& file, bool withCommands
   const std::filesystem::path path(std::u8string(utf8.begin(), utf8.end()));
   const std::filesystem::path storeFile = StoreSafekeeping::FileOf(path);
   std::error_code error;
-  if (NamesFolder(path) || NamesFolder(storeFile) || std::filesystem::is_directory(storeFile, error)) {
+  if (NamesFolder(path) || (!storeFile.empty() && NamesFolder(storeFile)) ||
+      std::filesystem::is_directory(storeFile, error)) {
     throw Refusal("The store " + store + " names a folder, not a file", kCannotOpenFile);
   }
 

@@ -84,6 +84,9 @@ for store in new.db/ at/folder at/folder/. at/link at/slash; do
   expect 1 "vokhost: The store $store names a folder, not a file (code 10011)" import "$store" shop.xml
 done
 [[ ! -e new.db && -z $(ls at/folder) && ! -e at/gone ]] || { echo "a refused store's path was changed"; exit 1; }
+# A path whose file cannot be told is no folder: SQLite says why it cannot open it.
+ln -s loop at/loop
+expect 1 'vokhost: The database cannot be opened (Cannot open the store at/loop: *) (code 10011)' import at/loop shop.xml
 
 # Two imports into one store at once, into each shape of its path: the second waits for the first. The slow
 # one fails at its end, after the other one has committed or while it waits.
