@@ -22,10 +22,20 @@ class StoredTransactionConnection {
   }
 
   void EndTransaction(bool commit) {
-    // Before the server's answer: a failed rollback has not kept the rows either.
-    if (!commit) stored_.UndoJournal();
-    connection_.EndTransaction(commit);
-    if (commit) stored_.KeepJournal();
+    if (commit) {
+      connection_.EndTransaction(/*commit=*/true);
+      stored_.KeepJournal();
+      return;
+    }
+    // The server's rollback comes first, so that a failure of the undo, which allocates, cannot leave the
+    // transaction open. A failed rollback has not kept the rows either.
+    try {
+      connection_.EndTransaction(/*commit=*/false);
+    } catch (...) {
+      stored_.UndoJournal();
+      throw;
+    }
+    stored_.UndoJournal();
   }
 
  private:
