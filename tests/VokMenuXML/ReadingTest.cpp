@@ -112,6 +112,13 @@ TEST_F(ReadingDefinitions, ATextCutOffAnywhereIsRefusedBeforeAnyCall) {
                 {"appright", "Error reading end tag.", "3"});
   EXPECT_RAISES(Import("<appright appname='A'/>\n<commands/>\n</appright>"), VokExceptXML, 755,
                 {"appright", "Stray end tag.", "3"});
+  // Where the parser runs out of text, it stopped at the text's last line.
+  const std::string unfinished = "Error reading Element value.";
+  EXPECT_RAISES(Import("<appright appname='A'>x"), VokExceptXML, 755, {"appright", unfinished, "1"});
+  EXPECT_RAISES(Import("<appright appname='A'>\n<!-- left open\n\n"), VokExceptXML, 755,
+                {"appright", unfinished, "3"});
+  EXPECT_RAISES(Import("<appright appname='A'>\r\n<rights>abc&#12"), VokExceptXML, 755,
+                {"appright", unfinished, "2"});
   EXPECT_THAT(TakeCalls(), IsEmpty());
 }
 

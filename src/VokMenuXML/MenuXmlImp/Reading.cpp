@@ -1,5 +1,7 @@
 #include <tinyxml.h>
 
+#include <string>
+
 #include "VokCoders/IniCoder.h"
 #include "VokCoders/KeySettings.h"
 #include "VokMenuXML/MenuXmlImp.h"
@@ -57,6 +59,12 @@ void RefuseStrayEndTag(const TiXmlDocument& document) {
   }
 }
 
+// The parser places no error that it meets where it has run out of text: it stopped at the text's last byte.
+int ErrorLine(const TiXmlDocument& document, const std::string& input) {
+  if (document.ErrorRow() > 0 || input.empty()) return document.ErrorRow();
+  return LineAt(input.data(), input.data() + input.size() - 1);
+}
+
 }  // namespace
 
 int32_t MenuXmlImp::ImportFile(const std::string& path, bool withCommands, bool lenient, bool deleteAfter) {
@@ -67,10 +75,11 @@ int32_t MenuXmlImp::ImportFile(const std::string& path, bool withCommands, bool 
 }
 
 int32_t MenuXmlImp::ImportBuffer(const char* text, uint32_t length, bool withCommands, bool lenient) {
+  const std::string input = ParserInput(PlainText(text, length));
   TiXmlDocument document;
-  document.Parse(ParserInput(PlainText(text, length)).c_str(), nullptr, TIXML_ENCODING_LEGACY);
+  document.Parse(input.c_str(), nullptr, TIXML_ENCODING_LEGACY);
   const TiXmlNode* root = GetChild(&document, "appright", /*required=*/true);
-  if (document.Error()) RefuseDefinition(document.ErrorDesc(), document.ErrorRow());
+  if (document.Error()) RefuseDefinition(document.ErrorDesc(), ErrorLine(document, input));
   RefuseStrayEndTag(document);
   return ImportAppRight(root, withCommands, lenient);
 }
