@@ -28,8 +28,12 @@
 // - The Save and Erase operations write the tables and then the model; the inherited ones change the model
 //   alone.
 // - A write of several rows is one transaction, or a part of the caller's. A rollback restores the tables but
-//   not the model: load the menu again. Only after a rollback of the caller's transaction do the checks of
-//   names need that too.
+//   not the model: load the menu again.
+// - The checks of names against the rows (see Commands) know the rows that the handler read when it last
+//   loaded the menu, and those that it wrote since, whatever the model holds: ClearModel and AssignModel
+//   change the model alone. The checks cannot see the writes of another handler or program, a rollback of a
+//   transaction that the caller began, nor the rows of an application chosen by SetAppId. Load the menu
+//   after those. Where a failure leaves the handler unsure of the rows, its next check reads them again.
 // - With `positioned`, the caller has begun the transaction and defined the table's primary key.
 // - A raise flag turns a refusal (false, null or kNoId) into an exception. The server's failures always
 //   raise, and so does a closed handler (kNoDatabase).
@@ -60,10 +64,11 @@ class MenuItemDbHandler : public MenuItemHandler {
   bool SelectUser(int32_t userId, const std::string& language, bool force);
   // Leaves the rights unloaded.
   bool LoadMenu();
+  // The model alone: the checks of names still know every row.
   void ClearModel(bool keepConstant) override;
 
   int32_t AppId() const { return appId_; }
-  // Loads nothing.
+  // Loads nothing: the model and the checks of names keep the rows of the application before.
   void SetAppId(int32_t appId) { appId_ = appId; }
   bool HasCommandAppId() const { return hasAppId_; }
   bool HasModuleTable() const { return hasModules_; }
@@ -204,6 +209,8 @@ class MenuItemDbHandler : public MenuItemHandler {
   int32_t StoredNamesake(const CommandRec& item, int32_t ownId) const;
   // As the rows hold it, where there are rows.
   std::string StoredPathOf(int32_t id) const;
+  // Before the notes of the rows are trusted: where a failure left them stale, reads them from COMMANDS.
+  void RereadStoredIfStale();
 
   void ShiftSiblings(const ItemList& siblings, int32_t freeOrder);
   // Ends the erasing of a module or an icon, whose id is in the table's image.

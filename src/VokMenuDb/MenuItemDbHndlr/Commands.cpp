@@ -29,6 +29,7 @@ CommandRec* MenuItemDbHandler::SaveNewItem(CommandRec item, bool raise) {
     if (!raise) return nullptr;
     throw VokExceptBaseArg(kEntryExists, ThrowLocation::Here(), StrVector(PathOf(twin->id, /*raise=*/true)));
   }
+  RereadStoredIfStale();
   // The new command gets an id of its own, so every row counts.
   if (const int32_t holder = StoredNamesake(item, kNoId); holder != kNoId) {
     if (!raise) return nullptr;
@@ -40,13 +41,14 @@ CommandRec* MenuItemDbHandler::SaveNewItem(CommandRec item, bool raise) {
     commandsTable_.ClearImage();
     WriteCommandRow(item);
     commandsTable_.NewRec();
+    // Before the commit, so that the row is known whatever fails after it, and whatever the model answers.
+    stored_.Note(item);
   });
-  CommandRec* held = AddItem(item, /*raise=*/false);
-  if (held != nullptr) stored_.Note(item);
-  return held;
+  return AddItem(item, /*raise=*/false);
 }
 
 bool MenuItemDbHandler::SaveItem(CommandRec item, bool raiseMissing, bool raiseDuplicate, bool positioned) {
+  RereadStoredIfStale();
   // A command that was renamed in place would be found itself, and hide its namesake.
   const CommandRec* twin = stored_.IsRenamed(item) ? FindTwin(item)
                                                    : FindChild(item.parentId, item.displayPart,
@@ -74,6 +76,8 @@ bool MenuItemDbHandler::SaveItem(CommandRec item, bool raiseMissing, bool raiseD
     row.name = stored_.DefaultName(item);
     WriteCommandRow(row);
     commandsTable_.ModRec(/*raise=*/true);
+    // Before any commit, so that the row is known whatever fails after it.
+    stored_.Note(item);
   };
   if (positioned) {
     write();
@@ -83,7 +87,6 @@ bool MenuItemDbHandler::SaveItem(CommandRec item, bool raiseMissing, bool raiseD
       write();
     });
   }
-  stored_.Note(item);
   return UpdateItem(item, /*raise=*/false);
 }
 

@@ -64,6 +64,7 @@ void MenuItemDbHandler::OpenTables() {
 
 void MenuItemDbHandler::Close() {
   ClearModel(/*keepConstant=*/false);
+  stored_.Clear();
   appId_ = kNoId;
   rights_.Close();
   // Otherwise the next opening, which selects no user, would load this one's rights.
@@ -79,9 +80,11 @@ void MenuItemDbHandler::CopyFrom(const MenuItemDbHandler& source) {
   // The source may have borrowed this handler's own description.
   DescriptionHolder next = source.database_.Owns() ? DescriptionHolder::CopyOf(*source.GetDbDesc())
                                                    : database_.Borrow(source.GetDbDesc());
+  // Copied whole before anything changes, so that a failure leaves no notes half copied.
+  StoredCommands notes = source.stored_;
   Close();
   AssignModel(source);
-  stored_ = source.stored_;
+  stored_ = std::move(notes);
   database_ = std::move(next);
   if (GetDbDesc() != nullptr) OpenTables();
   appId_ = source.appId_;
@@ -103,6 +106,9 @@ bool MenuItemDbHandler::SelectUser(int32_t userId, const std::string& language, 
 
 bool MenuItemDbHandler::LoadMenu() {
   ClearModel(/*keepConstant=*/false);
+  stored_.Clear();
+  // Until every row has been read, the notes miss some. A closed handler has none to miss.
+  if (database_.Get() != nullptr) stored_.MarkStale();
   commandsTable_.ClearList();
   namesTable_.ClearList();
   if (hasParameters_) parametersTable_.ClearList();
@@ -126,13 +132,15 @@ bool MenuItemDbHandler::LoadMenu() {
   const CommandRowReader commands(commandsTable_, hasShortcut_);
   RdmFld* const parameterKey = hasParameters_ ? &parametersTable_.Field("CMD_ID") : nullptr;
   CommandRec item;
+  StoredCommands read;
   const bool found = ForEachListedRow(commandsTable_, AppRowsKey(commandsTable_), [&](const uint8_t* row) {
     commands.Read(row, item);
-    stored_.Note(*AddItem(item, /*raise=*/true));
+    read.Note(*AddItem(item, /*raise=*/true));
     if (parameterKey == nullptr) return;
     parameterKey->SetLong(item.id);
     parametersTable_.AppendToList();
   });
+  stored_ = std::move(read);
 
   if (hasParameters_) {
     const ParameterRowReader parameters(parametersTable_);
@@ -148,7 +156,19 @@ bool MenuItemDbHandler::LoadMenu() {
 void MenuItemDbHandler::ClearModel(bool keepConstant) {
   rights_.Clear();
   MenuItemHandler::ClearModel(keepConstant);
-  if (!keepConstant) stored_.Clear();
+}
+
+void MenuItemDbHandler::RereadStoredIfStale() {
+  if (!stored_.IsStale()) return;
+  // Into records of their own: the model stays as it is.
+  const CommandRowReader commands(commandsTable_, hasShortcut_);
+  StoredCommands read;
+  CommandRec item;
+  ForEachListedRow(commandsTable_, AppRowsKey(commandsTable_), [&](const uint8_t* row) {
+    commands.Read(row, item);
+    read.Note(item);
+  });
+  stored_.Adopt(std::move(read));
 }
 
 void MenuItemDbHandler::WriteAppId(RdmTable& table) {

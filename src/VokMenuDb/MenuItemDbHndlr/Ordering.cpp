@@ -16,6 +16,7 @@ bool MenuItemDbHandler::ReorderChildren(int32_t parentId, const ItemList& items,
     const std::string counts = std::to_string(items.size()) + "/" + std::to_string(children.size());
     return Refuse(raise, kSizeMismatch, StrVector(counts));
   }
+  RereadStoredIfStale();
   // Orders that were changed in place would mislead the renumbering.
   for (CommandRec* child : children) child->order = stored_.Order(*child);
   return InAllOrNothingTransaction(commandsTable_, stored_, "ORD_CMD", [&] {

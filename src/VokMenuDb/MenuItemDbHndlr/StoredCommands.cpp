@@ -1,22 +1,38 @@
 #include "VokMenuDb/MenuItemDbHndlr/StoredCommands.h"
 
 #include <ranges>
+#include <type_traits>
+
+template <class Change>
+void StoredCommands::FollowRow(const Change& change) {
+  try {
+    change();
+  } catch (...) {
+    // The notes are whole, but the row that they missed has changed, or will be once the caller commits.
+    stale_ = true;
+    throw;
+  }
+}
 
 void StoredCommands::Note(const CommandRec& item) {
-  Row row{{item.parentId, SplitShortNamePair(item.rawShortName).first},
-          item.moduleId,
-          item.iconId,
-          item.order,
-          PackItemFlags(item),
-          item.rawShortName,
-          DefaultName(item),
-          item.shortcut};
-  if (row.name != item.name) row.translation = item.name;
-  Put(item.id, std::move(row));
+  FollowRow([&] {
+    Row row{{item.parentId, SplitShortNamePair(item.rawShortName).first},
+            item.moduleId,
+            item.iconId,
+            item.order,
+            PackItemFlags(item),
+            item.rawShortName,
+            DefaultName(item),
+            item.shortcut};
+    if (row.name != item.name) row.translation = item.name;
+    Put(item.id, std::move(row));
+  });
 }
 
 void StoredCommands::NoteOrder(int32_t id, int32_t order) {
-  if (Row* row = FindForChange(id)) row->order = order;
+  FollowRow([&] {
+    if (Row* row = FindForChange(id)) row->order = order;
+  });
 }
 
 void StoredCommands::NoteName(int32_t id, const std::string& name, const std::string& language) {
@@ -34,24 +50,51 @@ void StoredCommands::NoteName(int32_t id, const std::string& name, const std::st
 }
 
 void StoredCommands::Forget(int32_t id) {
-  if (Find(id) != nullptr) Put(id, std::nullopt);
+  FollowRow([&] {
+    if (Find(id) != nullptr) Put(id, std::nullopt);
+  });
 }
 
 void StoredCommands::Clear() {
   rows_.clear();
   byPlace_.clear();
   journal_.reset();
+  stale_ = false;
 }
 
-void StoredCommands::BeginJournal() { journal_.emplace(); }
+void StoredCommands::Adopt(StoredCommands&& read) noexcept {
+  // The rows hold no translation: the model took it from a language, which the reading does not change.
+  for (auto& [id, row] : read.rows_) {
+    if (const auto known = rows_.find(id); known != rows_.end() && !row.translation) {
+      row.translation = std::move(known->second.translation);
+    }
+  }
+  rows_ = std::move(read.rows_);
+  byPlace_ = std::move(read.byPlace_);
+  stale_ = false;
+  if (journal_) {
+    journal_->before.clear();
+    journal_->isBroken = true;
+  }
+}
 
-void StoredCommands::KeepJournal() { journal_.reset(); }
+void StoredCommands::BeginJournal() noexcept { journal_.emplace(); }
 
-void StoredCommands::UndoJournal() {
+void StoredCommands::KeepJournal() noexcept { journal_.reset(); }
+
+void StoredCommands::UndoJournal() noexcept {
   if (!journal_) return;
-  auto journal = std::move(*journal_);
+  Journal journal = std::move(*journal_);
   journal_.reset();
-  for (auto& [id, row] : std::views::reverse(journal)) Put(id, std::move(row));
+  if (journal.isBroken) stale_ = true;
+  // Stale notes are read afresh before they are trusted again, whatever the journal holds.
+  if (stale_) return;
+  try {
+    for (auto& [id, row] : std::views::reverse(journal.before)) Refile(id, std::move(row));
+  } catch (...) {
+    // Refiling allocates; the notes are half taken back.
+    stale_ = true;
+  }
 }
 
 bool StoredCommands::Matches(const CommandRec& item, bool withShortcut) const {
@@ -84,7 +127,7 @@ const StoredCommands::Place* StoredCommands::PlaceOf(int32_t id) const {
 }
 
 int32_t StoredCommands::Holder(int32_t parentId, const std::string& displayPart, int32_t exceptId) const {
-  const auto holders = byPlace_.find(Key(parentId, displayPart));
+  const auto holders = byPlace_.find(KeyView(parentId, displayPart));
   if (holders == byPlace_.end()) return kNoId;
   for (const int32_t id : holders->second) {
     if (id != exceptId) return id;
@@ -100,25 +143,69 @@ const StoredCommands::Row* StoredCommands::Find(int32_t id) const {
 StoredCommands::Row* StoredCommands::FindForChange(int32_t id) {
   const auto row = rows_.find(id);
   if (row == rows_.end()) return nullptr;
-  if (journal_) journal_->emplace_back(id, row->second);
+  if (journal_) journal_->before.emplace_back(id, row->second);
   return &row->second;
 }
 
 void StoredCommands::Put(int32_t id, std::optional<Row> row) {
-  const auto old = rows_.find(id);
-  const bool isStored = old != rows_.end();
-  if (journal_) journal_->emplace_back(id, isStored ? std::optional(old->second) : std::nullopt);
-  const auto keyOf = [](const Row& filed) { return Key(filed.place.parentId, filed.place.displayPart); };
-  const bool isRefiled = !isStored || !row || keyOf(old->second) != keyOf(*row);
-  if (isStored && isRefiled) {
-    const auto holders = byPlace_.find(keyOf(old->second));
-    holders->second.erase(id);
-    if (holders->second.empty()) byPlace_.erase(holders);
-  }
-  if (!row) {
-    if (isStored) rows_.erase(old);
+  if (!journal_) {
+    Refile(id, std::move(row));
     return;
   }
-  if (isRefiled) byPlace_[keyOf(*row)].insert(id);
-  rows_.insert_or_assign(id, std::move(*row));
+  const Row* old = Find(id);
+  journal_->before.emplace_back(id, old != nullptr ? std::optional(*old) : std::nullopt);
+  try {
+    Refile(id, std::move(row));
+  } catch (...) {
+    journal_->before.pop_back();
+    throw;
+  }
+}
+
+void StoredCommands::Refile(int32_t id, std::optional<Row> row) {
+  // Whatever allocates comes first, so that a failure changes nothing; then the old place goes and the row
+  // takes the new one, which cannot fail.
+  static_assert(std::is_nothrow_move_assignable_v<Row>);
+  const auto old = rows_.find(id);
+  if (old == rows_.end()) {
+    if (!row) return;
+    const auto added = rows_.try_emplace(id, std::move(*row)).first;
+    try {
+      File(id, added->second.place);
+    } catch (...) {
+      rows_.erase(added);
+      throw;
+    }
+    return;
+  }
+  if (!row) {
+    Unfile(id, old->second.place);
+    rows_.erase(old);
+    return;
+  }
+  if (old->second.place != row->place) {
+    File(id, row->place);
+    Unfile(id, old->second.place);
+  }
+  old->second = std::move(*row);
+}
+
+void StoredCommands::File(int32_t id, const Place& place) {
+  const KeyView key(place.parentId, place.displayPart);
+  auto holders = byPlace_.lower_bound(key);
+  const bool isNew = holders == byPlace_.end() || byPlace_.key_comp()(key, holders->first);
+  if (isNew) holders = byPlace_.emplace_hint(holders, Key(key), std::set<int32_t>());
+  try {
+    holders->second.insert(id);
+  } catch (...) {
+    if (isNew) byPlace_.erase(holders);
+    throw;
+  }
+}
+
+void StoredCommands::Unfile(int32_t id, const Place& place) noexcept {
+  const auto holders = byPlace_.find(KeyView(place.parentId, place.displayPart));
+  if (holders == byPlace_.end()) return;
+  holders->second.erase(id);
+  if (holders->second.empty()) byPlace_.erase(holders);
 }

@@ -27,8 +27,8 @@ class StoredTransactionConnection {
       stored_.KeepJournal();
       return;
     }
-    // The server's rollback comes first, so that a failure of the undo, which allocates, cannot leave the
-    // transaction open. A failed rollback has not kept the rows either.
+    // The server's rollback comes first. The undo cannot fail: where it cannot take the changes back, it
+    // leaves the notes stale. A failed rollback has not kept the rows either.
     try {
       connection_.EndTransaction(/*commit=*/false);
     } catch (...) {

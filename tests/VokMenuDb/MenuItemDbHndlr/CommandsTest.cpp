@@ -3,6 +3,7 @@
 #include <string>
 
 #include "StoredMenuTest.h"
+#include "support/failing/FailingAllocation.h"
 
 namespace {
 
@@ -25,6 +26,20 @@ class MenuCommandsTest : public StoredMenuTest {
   }
 
   static Texts StoredIds() { return Stored("CMD_ID", "COMMANDS", "APP_ID = 1"); }
+
+  // Gives the held command another short name, as callers may.
+  CommandRec& RenameInPlace(int32_t id, const std::string& name) {
+    CommandRec& item = *menu_.GetItem(id, /*raise=*/true);
+    item.rawShortName = item.displayPart = name;
+    return item;
+  }
+
+  // How many rows under the parent hold the display part.
+  static size_t RowsNamed(int32_t parentId, const std::string& displayPart) {
+    return std::ranges::count_if(
+        Stored("CMD_SHORTNAME", "COMMANDS", "CMD_CMD_ID = " + std::to_string(parentId)),
+        [&](const std::string& name) { return SplitShortNamePair(name).first == displayPart; });
+  }
 };
 
 TEST_F(MenuCommandsTest, ANewCommandReadsBackWhole) {
@@ -100,11 +115,6 @@ TEST_F(MenuCommandsTest, ACommandRenamedInPlaceTakesItsNewNameFromANewCommand) {
 }
 
 TEST_F(MenuCommandsTest, ANameThatTheRowsHoldIsRefusedThoughTheModelNoLongerShowsIt) {
-  const auto rename = [&](int32_t id, const std::string& name) {
-    CommandRec& item = *menu_.GetItem(id, /*raise=*/true);
-    item.rawShortName = item.displayPart = name;
-    return item;
-  };
   const auto saveNew = [&](int32_t parentId, const std::string& name) {
     return [=, this](bool raise) { return menu_.SaveNewItem(NewItem(parentId, name, 0), raise) != nullptr; };
   };
@@ -120,20 +130,20 @@ TEST_F(MenuCommandsTest, ANameThatTheRowsHoldIsRefusedThoughTheModelNoLongerShow
   } cases[] = {
       {"a new namesake of a command renamed in place",
        [&] {
-         rename(kOpen, "X");
+         RenameInPlace(kOpen, "X");
          return saveNew(kFile, "OPEN");
        },
        {kEntryExists, {"FILE.OPEN"}}},
       {"a rename into the name of a command renamed away in place",
        [&] {
-         const CommandRec renamed = rename(kSave, "OPEN");
+         const CommandRec renamed = RenameInPlace(kSave, "OPEN");
          EXPECT_RAISES(Save(renamed), VokExceptBaseArg, kDuplicateName, {"FILE.OPEN"});
-         return saving(rename(kOpen, "SAVE"));
+         return saving(RenameInPlace(kOpen, "SAVE"));
        },
        {kDuplicateName, {"FILE.SAVE"}}},
       {"a move next to a row of the name",
        [&] {
-         rename(kOpen, "X");
+         RenameInPlace(kOpen, "X");
          CommandRec help = Item(kHelp);
          help.parentId = kFile;
          help.rawShortName = help.displayPart = "OPEN";
@@ -151,8 +161,8 @@ TEST_F(MenuCommandsTest, ANameThatTheRowsHoldIsRefusedThoughTheModelNoLongerShow
        [&] {
          CommandRec* open = menu_.GetItem(kOpen, /*raise=*/true);
          CommandRec* save = menu_.GetItem(kSave, /*raise=*/true);
-         rename(kOpen, "X");
-         rename(kSave, "OPEN");
+         RenameInPlace(kOpen, "X");
+         RenameInPlace(kSave, "OPEN");
          // Saved last, and not held.
          CommandRec stranger = NewItem(kFile, "Z", 3);
          stranger.id = kUnknown;
@@ -165,7 +175,7 @@ TEST_F(MenuCommandsTest, ANameThatTheRowsHoldIsRefusedThoughTheModelNoLongerShow
       {"a new namesake of a command whose move was rolled back",
        [&] {
          menu_.GetItem(kOpen, /*raise=*/true)->parentId = kHelp;
-         rename(kRecent, "SAVE");
+         RenameInPlace(kRecent, "SAVE");
          EXPECT_RAISES(menu_.ReorderChildren(kFile, Ids{kOpen, kSave, kRecent}, /*raise=*/true),
                        VokExceptBaseArg, kDuplicateName, {"FILE.SAVE"});
          return saveNew(kFile, "OPEN");
@@ -181,6 +191,157 @@ TEST_F(MenuCommandsTest, ANameThatTheRowsHoldIsRefusedThoughTheModelNoLongerShow
     EXPECT_FALSE(attempt(/*raise=*/false));
     EXPECT_EQ(Stored("CMD_ID, CMD_CMD_ID, CMD_SHORTNAME", "COMMANDS"), stored);
   }
+}
+
+TEST_F(MenuCommandsTest, ANameThatARowHoldsIsRefusedWhateverTheModelHolds) {
+  const auto save = [&](CommandRec item) {
+    return [=, this](bool raise) {
+      return menu_.SaveItem(item, /*raiseMissing=*/true, /*raiseDuplicate=*/raise, /*positioned=*/false);
+    };
+  };
+  const auto saveNewFile = [&](bool raise) {
+    return menu_.SaveNewItem(NewItem(kTopLevel, "FILE", 0), raise) != nullptr;
+  };
+  const struct {
+    const char* what;
+    std::function<std::function<bool(bool)>()> attempt;
+    Raised refusal;
+  } cases[] = {
+      {"a new namesake after the model was cleared",
+       [&] {
+         menu_.ClearModel(/*keepConstant=*/false);
+         return saveNewFile;
+       },
+       {kEntryExists, {"FILE"}}},
+      {"a rename after the model was cleared",
+       [&] {
+         CommandRec renamed = Item(kSave);
+         menu_.ClearModel(/*keepConstant=*/false);
+         menu_.AddItem(renamed, /*raise=*/true);
+         renamed.rawShortName = renamed.displayPart = "OPEN";
+         return save(renamed);
+       },
+       {kDuplicateName, {"FILE.OPEN"}}},
+      {"a new namesake after another model was assigned",
+       [&] {
+         MenuItemHandler help;
+         help.AddItem(Item(kHelp), /*raise=*/true);
+         menu_.AssignModel(help);
+         return saveNewFile;
+       },
+       {kEntryExists, {"FILE"}}},
+      {"a new namesake in a copy of a handler whose model was cleared",
+       [&] {
+         menu_.ClearModel(/*keepConstant=*/false);
+         const MenuItemDbHandler copy(menu_);
+         menu_.CopyFrom(copy);
+         return saveNewFile;
+       },
+       {kEntryExists, {"FILE"}}},
+      {"a new namesake of a command that the model refused",
+       [&] {
+         // The model holds the id that the counter gives next.
+         CommandRec held = NewItem(kHelp, "HELD", 0);
+         held.id = kNewId;
+         menu_.AddItem(held, /*raise=*/true);
+         EXPECT_EQ(menu_.SaveNewItem(NewItem(kFile, "NEW", 0), /*raise=*/true), nullptr);
+         return [this](bool raise) { return menu_.SaveNewItem(NewItem(kFile, "NEW", 0), raise) != nullptr; };
+       },
+       {kEntryExists, {"FILE.NEW"}}},
+  };
+  for (const auto& example : cases) {
+    SCOPED_TRACE(example.what);
+    RestartWithParts({});
+    const std::function<bool(bool)> attempt = example.attempt();
+    const auto stored = Stored("CMD_ID, CMD_CMD_ID, CMD_SHORTNAME", "COMMANDS");
+    EXPECT_EQ(RAISED(VokExceptBaseArg, attempt(/*raise=*/true)), example.refusal);
+    EXPECT_FALSE(attempt(/*raise=*/false));
+    EXPECT_EQ(Stored("CMD_ID, CMD_CMD_ID, CMD_SHORTNAME", "COMMANDS"), stored);
+  }
+}
+
+TEST_F(MenuCommandsTest, AWriteThatFailsAtAnyAllocationLeavesEveryRowKnown) {
+  const struct {
+    const char* what;
+    std::function<void()> prepare;
+    std::function<void()> write;
+    Texts names;  // Under FILE, each of which a row or the model must hold once afterwards.
+  } cases[] = {
+      {"a new command among its siblings",
+       [] {},
+       [&] { menu_.SaveNewItem(NewItem(kFile, "NEW", 2), /*raise=*/true); },
+       {"NEW"}},
+      {"a rename",
+       [] {},
+       [&] {
+         CommandRec save = Item(kSave);
+         save.rawShortName = save.displayPart = "NEW";
+         Save(save);
+       },
+       {"NEW", "SAVE"}},
+      {"renames in a reorder",
+       [&] {
+         RenameInPlace(kOpen, "NEW");
+         RenameInPlace(kSave, "OPEN");
+       },
+       [&] {
+         menu_.ReorderChildren(kFile, Ids{kRecent, kOpen, kSave}, /*raise=*/true);
+       },
+       {"NEW", "OPEN", "SAVE"}},
+      {"renames rolled back",
+       [&] {
+         RenameInPlace(kOpen, "NEW");
+         RenameInPlace(kSave, "OPEN");
+       },
+       [&] {
+         // Saved last, and not held.
+         CommandRec stranger = NewItem(kFile, "Z", 3);
+         stranger.id = kUnknown;
+         const MenuItemHandler::ItemList items = {menu_.GetItem(kOpen, /*raise=*/true),
+                                                  menu_.GetItem(kSave, /*raise=*/true), &stranger};
+         menu_.ReorderChildren(kFile, items, /*raise=*/true);
+       },
+       {"NEW", "OPEN", "SAVE"}},
+  };
+  // The client's allocations fail, as they would with the server in a program of its own.
+  SetServerCallHook(&FailingAllocation::Spare);
+  for (const auto& example : cases) {
+    int failures = 0;
+    for (int64_t spared = 0;; ++spared) {
+      SCOPED_TRACE(std::string(example.what) + ", allocation " + std::to_string(spared));
+      RestartWithParts({});
+      // The model's names are translations, which the rows must not take.
+      menu_.SetLanguage("DE");
+      example.prepare();
+      bool failed = false;
+      {
+        const FailingAllocation failing(spared);
+        try {
+          example.write();
+        } catch (const std::exception&) {
+        }
+        failed = failing.Failed();
+      }
+      bool isSound = true;
+      for (const std::string& name : example.names) {
+        menu_.SaveNewItem(NewItem(kFile, name, 0), /*raise=*/false);
+        const size_t rows = RowsNamed(kFile, name);
+        const bool isHeldOnce =
+            rows == 1 || (rows == 0 && !menu_.IsChildNameFree(kFile, name, kNoId, nullptr));
+        EXPECT_TRUE(isHeldOnce) << rows << " rows of " << name;
+        isSound &= isHeldOnce;
+      }
+      menu_.SaveItem(Item(kOpen), /*raiseMissing=*/true, /*raiseDuplicate=*/false, /*positioned=*/false);
+      const Texts openName = Stored("CMD_NAME", "COMMANDS", "CMD_ID = 2");
+      EXPECT_THAT(openName, ElementsAre("Open"));
+      isSound &= openName == Texts{"Open"};
+      // One report of a case is enough.
+      if (!failed || !isSound) break;
+      ++failures;
+    }
+    EXPECT_GT(failures, 0) << example.what;
+  }
+  SetServerCallHook(nullptr);
 }
 
 TEST_F(MenuCommandsTest, ATableThatHoldsANameTwiceLoadsButGetsNoThird) {

@@ -1,6 +1,7 @@
-// Long random runs of the stored menu's writes and of changes in place, with every query compared after every
-// step to plain lists, the orders that the writes choose compared to a plain renumbering, and the table's
-// rows compared to plain ones, in which no parent ever gets a second row of one display part.
+// Long random runs of the stored menu's writes, of changes in place and of changes to the model alone, with
+// every query compared after every step to plain lists, the orders that the writes choose compared to a plain
+// renumbering, and the table's rows compared to plain ones, in which no parent ever gets a second row of one
+// display part.
 
 #include <climits>
 #include <map>
@@ -37,10 +38,14 @@ class StoredMenuAgainstPlainLists : public StoredMenuTest, public testing::WithP
            (item->constant || (item->enabled && rights.UserId() != kNoId && rights.HasRight(item->id)));
   }
 
-  // The application's rows come in the order of their ids.
   void Reload() {
     menu_.LoadMenu();
-    plain_.Clear();
+    Refill();
+  }
+
+  // After the model took the rows, which come in the order of their ids.
+  void Refill() {
+    ClearPlain();
     for (int32_t id = 1; id <= kNewId + newCommands_; ++id)
       EXPECT_EQ(menu_.HasItem(id), rows_.contains(id)) << id;
     for (const auto& [id, row] : rows_) {
@@ -117,9 +122,21 @@ class StoredMenuAgainstPlainLists : public StoredMenuTest, public testing::WithP
     }
   }
 
+  // Of a command that has its row.
   int32_t HeldId(Random& random) const {
-    const MenuItemHandler::IdList ids = plain_.Ids();
+    MenuItemHandler::IdList ids = plain_.Ids();
+    std::erase_if(ids, [&](int32_t id) { return modelOnly_.contains(id); });
     return ids.empty() ? kMissingId : random.Of(ids);
+  }
+
+  void Remove(int32_t id) {
+    plain_.Remove(id);
+    modelOnly_.erase(id);
+  }
+
+  void ClearPlain() {
+    plain_.Clear();
+    modelOnly_.clear();
   }
 
   int32_t ParentId(Random& random) const {
@@ -167,7 +184,8 @@ class StoredMenuAgainstPlainLists : public StoredMenuTest, public testing::WithP
     for (const auto& [sibling, order] : expected.siblings) {
       if (sibling == held) continue;
       EXPECT_EQ(sibling->order, order) << sibling->id;
-      if (ordersBefore.at(sibling) != order) rows_[sibling->id].order = order;
+      // A command of the model alone moves the row of its id, if there is one.
+      if (ordersBefore.at(sibling) != order && rows_.contains(sibling->id)) rows_[sibling->id].order = order;
     }
   }
 
@@ -185,7 +203,11 @@ class StoredMenuAgainstPlainLists : public StoredMenuTest, public testing::WithP
     CommandRec* namesake = nullptr;
     const bool isFree = plain_.IsChildNameFree(item.parentId, item.displayPart, kNoId, namesake);
     const int32_t holder = isFree ? StoredNamesake(item, kNoId) : kNoId;
-    const Renumbering expected = Renumber(item.parentId, item.order, nullptr, 0);
+    // The model may hold the id that the row gets, which the renumbering then takes for the new command's.
+    const int32_t id = kNewId + newCommands_;
+    CommandRec* taken = plain_.Item(id);
+    const Renumbering expected =
+        Renumber(item.parentId, item.order, taken, taken != nullptr ? taken->order : 0);
     const auto ordersBefore = OrdersOf(expected);
     CommandRec* held = nullptr;
     if (holder != kNoId) {
@@ -194,13 +216,17 @@ class StoredMenuAgainstPlainLists : public StoredMenuTest, public testing::WithP
     } else {
       held = menu_.SaveNewItem(item, /*raise=*/false);
     }
-    EXPECT_EQ(held != nullptr, isFree && holder == kNoId);
+    const bool isWritten = isFree && holder == kNoId;
+    EXPECT_EQ(held != nullptr, isWritten && taken == nullptr);
     if (held != nullptr) {
+      EXPECT_EQ(held->id, id);
       EXPECT_EQ(held->order, expected.order);
-      ExpectRenumbered(expected, held, ordersBefore);
       plain_.Add(held);
-      rows_[held->id] = {held->order, held->rawShortName, held->parentId};
-      filedParts_[held->id] = held->displayPart;
+      filedParts_[id] = held->displayPart;
+    }
+    if (isWritten) {
+      ExpectRenumbered(expected, held != nullptr ? held : taken, ordersBefore);
+      rows_[id] = {expected.order, item.rawShortName, item.parentId};
       ++newCommands_;
     }
     return "save new " + item.rawShortName + " under " + std::to_string(item.parentId) + " at " +
@@ -252,6 +278,7 @@ class StoredMenuAgainstPlainLists : public StoredMenuTest, public testing::WithP
     // Where a child was moved or given another display part in place, or shares its display part in the model
     // or in the rows, the saves go elsewhere or fail halfway: then only the rows are compared.
     const bool isPlain = std::ranges::all_of(children, [&](const CommandRec* child) {
+      if (modelOnly_.contains(child->id)) return false;
       const bool isRenamed = rows_.at(child->id).rawShortName != child->rawShortName;
       const CommandRec* twin =
           isRenamed ? Twin(*child) : plain_.FindChild(parentId, child->displayPart, /*byRawShortName=*/false);
@@ -330,6 +357,22 @@ class StoredMenuAgainstPlainLists : public StoredMenuTest, public testing::WithP
            (raise && failed ? ", rolled back" : "");
   }
 
+  // A command of the model alone, under the id that the counter gives next: the row that the next save of a
+  // new command writes is then refused by the model.
+  std::string AddToModelAlone(Random& random) {
+    CommandRec item;
+    menu_.MakeItem(item, kNewId + newCommands_, kTopLevel, kNoId, kNoId, random.Below(4),
+                   random.Of(same_answers::kRawShortNames), "Model", random.Below(256));
+    CommandRec* held = menu_.AddItem(item, /*raise=*/false);
+    EXPECT_EQ(held != nullptr, plain_.Item(item.id) == nullptr);
+    if (held != nullptr) {
+      plain_.Add(held);
+      modelOnly_.insert(item.id);
+      filedParts_[item.id] = held->displayPart;
+    }
+    return "add " + item.rawShortName + " to the model alone as " + std::to_string(item.id);
+  }
+
   std::string Step(Random& random) {
     const int32_t kind = random.Below(100);
     if (kind < 25) return SaveNew(random);
@@ -358,21 +401,40 @@ class StoredMenuAgainstPlainLists : public StoredMenuTest, public testing::WithP
       Reload();
       return "enable, then reload, " + std::to_string(id);
     }
-    if (kind < 95) {
+    if (kind < 90) {
       if (CommandRec* held = plain_.Item(HeldId(random))) random.ChangeInPlace(*held);
       return "change in place";
     }
+    // The next three change the model alone: the rows stay, and so do the names that they hold.
+    if (kind < 91) {
+      menu_.ClearModel(/*keepConstant=*/false);
+      ClearPlain();
+      return "clear the model";
+    }
+    if (kind < 92) {
+      if (random.Chance(50)) {
+        menu_.AssignModel(MenuItemHandler());
+        ClearPlain();
+        return "assign an empty model";
+      }
+      menu_.AssignModel(Fresh());
+      Refill();
+      return "assign the model of the rows";
+    }
+    if (kind < 95) return AddToModelAlone(random);
     if (kind < 97) {
-      for (const int32_t doomed : plain_.NonConstantIds()) plain_.Remove(doomed);
+      for (const int32_t doomed : plain_.NonConstantIds()) Remove(doomed);
       menu_.ClearModel(/*keepConstant=*/true);
       return "keep the constant ones";
     }
-    for (const int32_t doomed : plain_.BrokenLinkIds()) plain_.Remove(doomed);
+    for (const int32_t doomed : plain_.BrokenLinkIds()) Remove(doomed);
     menu_.DeleteBrokenLinks();
     return "delete broken links";
   }
 
   PlainMenu plain_;
+  // The commands that the model alone holds. They have no row of their own, though one may have their id.
+  std::set<int32_t> modelOnly_;
   // The display part that the model filed each command under.
   std::map<int32_t, std::string> filedParts_;
   std::map<int32_t, Row> rows_ = {{kFile, {}},   {kOpen, {}},     {kSave, {}},

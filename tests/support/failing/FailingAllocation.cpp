@@ -9,9 +9,10 @@ constexpr int64_t kNeverFail = -1;
 
 int64_t spared = kNeverFail;  // Allocations to go before the one that fails.
 bool failed = false;
+int sparing = 0;  // The depth of Spare.
 
 void* Allocate(std::size_t size) {
-  if (spared != kNeverFail && spared-- == 0) {
+  if (sparing == 0 && spared != kNeverFail && spared-- == 0) {
     failed = true;
     throw std::bad_alloc();
   }
@@ -37,6 +38,8 @@ FailingAllocation::FailingAllocation(int64_t count) {
 FailingAllocation::~FailingAllocation() { spared = kNeverFail; }
 
 bool FailingAllocation::Failed() const { return failed; }
+
+void FailingAllocation::Spare(bool spare) { sparing += spare ? 1 : -1; }
 
 // The replacements: each allocation may be the one that fails, and every block comes from malloc.
 void* operator new(std::size_t size) { return Allocate(size); }

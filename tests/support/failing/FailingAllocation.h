@@ -14,4 +14,8 @@ class FailingAllocation {
 
   // Whether the allocation has been tried and failed.
   bool Failed() const;
+
+  // Between Spare(true) and Spare(false), which nest, allocations neither fail nor count: a stand-in for
+  // another program, such as the server, keeps its own out of the test.
+  static void Spare(bool spare);
 };

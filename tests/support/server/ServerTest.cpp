@@ -22,6 +22,20 @@ struct PendingFailure {
 std::vector<standin::Database> declared;
 ServerTest::Texts calls;
 std::vector<PendingFailure> failures;
+void (*serverCallHook)(bool entering) = nullptr;
+
+// Runs the hook around a call to the server.
+class HookedCall {
+ public:
+  HookedCall() {
+    if (serverCallHook != nullptr) serverCallHook(/*entering=*/true);
+  }
+  HookedCall(const HookedCall&) = delete;
+  HookedCall& operator=(const HookedCall&) = delete;
+  ~HookedCall() {
+    if (serverCallHook != nullptr) serverCallHook(/*entering=*/false);
+  }
+};
 
 // An argument passed by value; nothing for a buffer.
 using Argument = std::variant<std::monostate, int32_t, const char*>;
@@ -120,6 +134,7 @@ class Spy<entry, int32_t(VOK_STDCALL*)(Parameters...)> {
 
  private:
   static int32_t VOK_STDCALL Call(Parameters... arguments) {
+    const HookedCall hooked;
     if (function_ == "FreePtr") {
       const int32_t status = server_(arguments...);
       EXPECT_EQ(status, kSuccess) << "A block was freed twice, or was never the server's";
@@ -173,6 +188,8 @@ ServerTest::Texts ServerTest::TakeCalls(const std::string& part) {
   std::erase_if(calls, [&](const std::string& call) { return call.find(part) == std::string::npos; });
   return std::exchange(calls, {});
 }
+
+void ServerTest::SetServerCallHook(void (*hook)(bool entering)) { serverCallHook = hook; }
 
 void ServerTest::FailCall(int n, int32_t status) { FailNext("", status, n); }
 

@@ -64,6 +64,10 @@ class ServerTest : public testing::Test {
 
   static Texts ServerLog() { return standin::Log(); }
 
+  // Called with true before each call that reaches the server, its listing included, and with false after it,
+  // until it is set to null; restarts keep it. A test of failed allocations spares the server's with it.
+  static void SetServerCallHook(void (*hook)(bool entering));
+
  protected:
   explicit ServerTest(const std::vector<standin::Database>& databases = standin::StandardDatabases());
   ~ServerTest() override;
