@@ -77,8 +77,9 @@ void* NewBlock(std::string_view bytes);
 size_t LiveBlockCount();
 
 bool HasOpenTransaction();
-// Whether the store's tables were made by this server, and nothing has been committed to it since, by this
-// server or any other connection: what a file store then holds is the server's own.
+// Whether the store's tables were made by this server in a file that held no byte, and nothing has been
+// committed to it since, by this server or any other connection: what a file store then holds is the server's
+// own.
 bool StoreHoldsOnlyItsTables() noexcept;
 // Whether the last choice of a store, or a call since, failed because another connection held the store.
 bool StoreWasInUse();

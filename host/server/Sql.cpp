@@ -97,6 +97,14 @@ int64_t Connection::DataVersion() {
   return version;
 }
 
+int64_t Connection::FileBytes() {
+  sqlite3_file* file = nullptr;
+  Check(sqlite3_file_control(database_.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file));
+  sqlite3_int64 bytes = 0;
+  if (file != nullptr && file->pMethods != nullptr) Check(file->pMethods->xFileSize(file, &bytes));
+  return bytes;
+}
+
 Connection::Statement Connection::Prepare(const char*& sql) {
   sqlite3_stmt* statement = nullptr;
   Check(sqlite3_prepare_v2(database_.get(), sql, -1, &statement, &sql));

@@ -60,6 +60,8 @@ class Connection {
   int64_t Commits() const { return commits_; }
   // Changes whenever another connection commits to the store.
   int64_t DataVersion();
+  // The size of the store's file, as SQLite reads it; 0 in memory.
+  int64_t FileBytes();
 
  private:
   struct Release {

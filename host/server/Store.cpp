@@ -32,10 +32,14 @@ Store::Store(const std::string& path, IfMissing ifMissing, const std::vector<Dat
   }
 }
 
+// A file that holds bytes but no table, such as one whose header another program has written, gets the tables
+// too; but what is in it is not all the server's own. The file's size is read inside the transaction, which
+// holds off other writers; PRAGMA page_count would count the first page that the transaction has set up.
 void Store::CreateIfEmpty() {
   connection_.Run("BEGIN IMMEDIATE");
-  const bool isEmpty = connection_.RunScript("SELECT name FROM sqlite_master").empty();
-  if (isEmpty) {
+  const bool hasNoTable = connection_.RunScript("SELECT name FROM sqlite_master").empty();
+  const bool hadNoByte = connection_.FileBytes() == 0;
+  if (hasNoTable) {
     connection_.RunScript(kOwnTables);
     for (auto& [dbId, tables] : tables_) {
       for (auto& [recordNo, table] : tables) table.Create();
@@ -43,7 +47,7 @@ void Store::CreateIfEmpty() {
     FillCatalogue(connection_, databases_);
   }
   connection_.Run("COMMIT");
-  if (isEmpty) made_ = Made{connection_.Commits(), connection_.DataVersion()};
+  if (hasNoTable && hadNoByte) made_ = Made{connection_.Commits(), connection_.DataVersion()};
 }
 
 bool Store::HoldsOnlyItsTables() {

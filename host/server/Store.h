@@ -37,7 +37,8 @@ class Store {
   // A commit that fails leaves the transaction open.
   void End(int32_t handler, bool commit);
   bool HasTransaction() const { return owner_.has_value(); }
-  // Whether this store made its tables and has been committed to by nobody since, itself included.
+  // Whether this store made its tables in a file without a byte, and has been committed to by nobody since,
+  // itself included.
   bool HoldsOnlyItsTables();
   // Comes before every write.
   void RequireWritable(int32_t handler) const;

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -77,9 +78,14 @@ std::string FromTerminal(const std::string& argument) {
 // The server takes the path in UTF-8.
 std::string StorePath(const std::string& path) { return kTerminalIsUtf8 ? path : InUtf8(path); }
 
+// A setting that is not a number and nothing else keeps the default.
 std::chrono::milliseconds StoreWait() {
-  const char* setting = std::getenv("VOKHOST_STORE_WAIT");
-  const double seconds = setting != nullptr ? std::strtod(setting, nullptr) : kStoreWait.count();
+  double seconds = kStoreWait.count();
+  if (const char* setting = std::getenv("VOKHOST_STORE_WAIT"); setting != nullptr) {
+    char* end = nullptr;
+    const double given = std::strtod(setting, &end);
+    if (end != setting && *end == '\0' && !std::isnan(given)) seconds = given;
+  }
   return std::chrono::milliseconds(
       static_cast<int64_t>(1000 * std::clamp<double>(seconds, 0, kStoreWait.count())));
 }
@@ -112,6 +118,7 @@ bool NamesFolder(const std::filesystem::path& path) {
 
 // Another import of the same store waits for this one, and any store is left as whole as SQLite keeps it.
 void Import(const std::string& store, const std::string& file, bool withCommands, bool deleteAfter) {
+  if (store.empty()) throw Refusal("No store was named", kCannotOpenFile);
   const std::string utf8 = StorePath(store);
   const std::filesystem::path path(std::u8string(utf8.begin(), utf8.end()));
   const std::filesystem::path storeFile = StoreSafekeeping::FileOf(path);
@@ -121,11 +128,11 @@ void Import(const std::string& store, const std::string& file, bool withCommands
     throw Refusal("The store " + store + " names a folder, not a file", kCannotOpenFile);
   }
 
-  const StoreLock lock(storeFile.empty() ? path : storeFile, StoreWait());
+  const StoreLock lock(path, storeFile, StoreWait());
   if (!lock.IsHeld()) {
     throw Refusal("The store " + store + " is in use by another import; nothing was changed", kLockedByOther);
   }
-  const StoreSafekeeping safekeeping(storeFile);
+  const StoreSafekeeping safekeeping(lock, storeFile);
   ChooseStore(store, standin::IfMissing::kCreate);
   int32_t appId = 0;
   try {
@@ -140,6 +147,7 @@ void Import(const std::string& store, const std::string& file, bool withCommands
     if (wasInUse) throw Refusal("The store " + store + " is in use by another program", kLockedByOther);
     throw;
   }
+  standin::UseMemoryStore();  // Before the lock goes, which would take SQLite's locks with it.
   std::printf("%d\n", appId);
 }
 

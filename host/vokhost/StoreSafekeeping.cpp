@@ -26,20 +26,17 @@ fs::path StoreSafekeeping::FileOf(fs::path path) {
   return {};
 }
 
-StoreSafekeeping::StoreSafekeeping(fs::path file) : file_(std::move(file)) {
-  if (file_.empty()) return;
-  std::error_code error;
-  const fs::file_status status = fs::status(file_, error);
-  if (status.type() == fs::file_type::not_found) {
-    found_ = Found::kNothing;
-  } else if (fs::is_regular_file(status) && fs::file_size(file_, error) == 0) {
-    found_ = Found::kEmptyFile;
-  }
-}
+StoreSafekeeping::StoreSafekeeping(const StoreLock& lock, fs::path file)
+    : lock_(lock), file_(std::move(file)) {}
 
-// The server takes an empty file for a new store, and fills it with its tables before the import begins.
+// The server takes an empty file for a new store, and fills it with its tables before the import begins. What
+// another program has put at the file's name since is not this run's to remove.
 void StoreSafekeeping::PutBack() const noexcept {
-  std::error_code error;
-  if (found_ == Found::kNothing) fs::remove(file_, error);
-  if (found_ == Found::kEmptyFile) fs::resize_file(file_, 0, error);
+  try {
+    if (!lock_.IsHeld() || !lock_.IsNameOfFile(file_)) return;
+    if (lock_.WhatWasFound() == StoreLock::Found::kNothing) StoreFile::Remove(file_);
+    if (lock_.WhatWasFound() == StoreLock::Found::kEmptyFile) lock_.EmptyFile();
+  } catch (const std::exception&) {
+    // What cannot be told is left alone.
+  }
 }

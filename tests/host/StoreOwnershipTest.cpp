@@ -10,8 +10,8 @@ namespace {
 
 using standin::IfMissing;
 
-// What a failed import may put back: a store whose tables the server made, and to which nothing has been
-// committed since, by the server or by anyone else.
+// What a failed import may put back: a store whose tables the server made in a file without a byte, and to
+// which nothing has been committed since, by the server or by anyone else.
 class StoreOwnership : public ServerTest {
  protected:
   ~StoreOwnership() override { RestartServer(); }
@@ -40,6 +40,7 @@ TEST_F(StoreOwnership, IsTheServersOnlyWhileNothingWasCommittedSinceItMadeTheTab
     const char* since;
     std::function<void()> happen;
     bool isOwn;
+    const char* committedBefore = nullptr;  // By another program, into the empty file.
   };
   const Case cases[] = {
       {"nothing", [] {}, true},
@@ -60,11 +61,14 @@ TEST_F(StoreOwnership, IsTheServersOnlyWhileNothingWasCommittedSinceItMadeTheTab
          standin::UseFileStore("store.db", IfMissing::kCreate);
        },
        false},
+      {"another program's commit of no table before the server made its tables", [] {}, false,
+       "PRAGMA user_version = 7"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.since);
     standin::UseMemoryStore();
     directory_.Write("store.db", "");
+    if (each.committedBefore != nullptr) CommitElsewhere(each.committedBefore);
     standin::UseFileStore("store.db", IfMissing::kCreate);
     each.happen();
     EXPECT_EQ(standin::StoreHoldsOnlyItsTables(), each.isOwn);

@@ -4,7 +4,8 @@ set -euo pipefail
 vokhost=$1
 here=$(cd "$(dirname "$0")" && pwd)
 cd "$(mktemp -d)"
-trap 'rm -rf "$PWD"' EXIT
+# shellcheck disable=SC2046
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$PWD"' EXIT  # A test that fails may leave runs behind.
 cp "$2" definition.xml
 
 # expect STATUS PATTERN ARGUMENTS...: the pattern is for the output after status 0, and for the errors otherwise.
@@ -83,6 +84,7 @@ mkdir -p at/folder && ln -sfn folder at/link && ln -sfn gone/ at/slash
 for store in new.db/ at/folder at/folder/. at/link at/slash; do
   expect 1 "vokhost: The store $store names a folder, not a file (code 10011)" import "$store" shop.xml
 done
+expect 1 'vokhost: No store was named (code 10011)' import '' shop.xml
 [[ ! -e new.db && -z $(ls at/folder) && ! -e at/gone ]] || { echo "a refused store's path was changed"; exit 1; }
 # A path whose file cannot be told is no folder: SQLite says why it cannot open it.
 ln -s loop at/loop
@@ -98,6 +100,19 @@ finished() {
   if ((status == 0)); then text=$(<"$4.out"); else text=$(<"$4.errors"); fi
   # shellcheck disable=SC2053
   [[ $status == "$2" && $text == $3 ]] || { echo "vokhost $4 ($made): status $status: $text"; exit 1; }
+}
+# opened PID FILE: waits until the run PID has FILE open twice, for its lock and in SQLite, or has ended, as a
+# slow import may in a build without the sanitizers.
+opened() {
+  local fd count
+  for _ in {1..100}; do
+    count=0
+    for fd in /proc/"$1"/fd/*; do [[ $(readlink "$fd") != "$PWD/$2" ]] || count=$((count + 1)); done
+    ((count < 2)) && kill -0 "$1" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  echo "vokhost did not open $2 ($made)"
+  exit 1
 }
 # sound: the store is whole, and holds SHOP, and WAREHOUSE where it was there before.
 sound() {
@@ -117,6 +132,49 @@ for made in "${stores[@]}"; do
   sound
   [[ $made != ln* || -L at/store ]] || { echo "($made) lost its link"; exit 1; }
 done
+
+# The same, with the second import through another name of the file: it waits for the first one, whatever the
+# name. The first one runs into at/real/s.db, where there is nothing or an empty file.
+# mounted COMMAND...: runs COMMAND in a mount namespace of its own, where at/mount is a bind mount of at/real.
+mounted() { unshare -m bash -c 'mount --bind at/real at/mount && exec "$@"' mounted "$@"; }
+# apart COMMAND...: runs COMMAND in a network namespace of its own, as a container would.
+apart() { unshare -n "$@"; }
+names=('command at/link/../s.db' "command $PWD/at/real/s.db" 'mounted at/mount/s.db' 'apart at/real/s.db'
+  'command at/real/hard.db')
+for made in "${names[@]}"; do
+  read -r run name <<<"$made"
+  rm -rf at && mkdir -p at/real/sub at/mount && ln -s real/sub at/link && ln -s real/s.db at/store
+  [[ $name != *hard.db ]] || { : >at/real/s.db && ln at/real/s.db at/real/hard.db; }
+  $run true 2>/dev/null || { echo "vokhost.sh: skips ($made), which this machine does not allow"; continue; }
+  "$vokhost" import at/real/s.db slow.xml >slow.out 2>slow.errors &
+  slow=$!
+  opened $slow at/real/s.db
+  $run "$vokhost" import "$name" shop.xml >fast.out 2>fast.errors &
+  fast=$!
+  finished $slow 1 '* (code 903)' slow
+  finished $fast 0 '[0-9]*' fast
+  sound
+done
+
+# A wait that is empty or no number (nan, or a number with more after it) is the default one: such an import
+# waits for the slow one.
+rm -rf at && mkdir at
+"$vokhost" import at/store slow.xml >slow.out 2>slow.errors &
+slow=$!
+made='a wait that is no number'
+opened $slow at/store
+waits=('' nan 1x)
+runs=()
+for wait in "${waits[@]}"; do
+  VOKHOST_STORE_WAIT=$wait "$vokhost" import at/store shop.xml >"wait${#runs[@]}.out" 2>"wait${#runs[@]}.errors" &
+  runs+=($!)
+done
+finished $slow 1 '* (code 903)' slow
+for run in "${!runs[@]}"; do
+  made="VOKHOST_STORE_WAIT=${waits[run]}"
+  finished "${runs[run]}" 0 '[0-9]*' "wait$run"
+done
+sound
 
 # hold SQL: another program's transaction on at/store, which runs SQL and waits for release COMMIT|ROLLBACK.
 hold() {
@@ -147,21 +205,22 @@ for made in "${stores[@]:1:3}" "${stores[5]}"; do
   release ROLLBACK
   [[ $(listing at) == "$before" ]] || { printf 'imports into a held (%s) left:\n%s\n' "$made" "$(listing at)"; exit 1; }
 done
-# What another program writes into an empty store, while an import waits for it, is its own.
-rm -rf at && mkdir at && : >at/store
-hold 'CREATE TABLE other (x); INSERT INTO other VALUES (42);'
-"$vokhost" import at/store shop.xml >out 2>errors &
-import=$!
-# Once the import has the store open.
-opened() {
-  local fd
-  for fd in /proc/"$import"/fd/*; do [[ $(readlink "$fd") == "$PWD/at/store" ]] && return; done
-  return 1
-}
-for _ in {1..100}; do opened && break; sleep 0.1; done
-release COMMIT
-wait $import || true
-[[ $(sqlite3 at/store 'SELECT x FROM other') == 42 ]] || { echo "an import emptied another program's store"; exit 1; }
+# What another program writes into an empty store, while a failing import waits for it, is its own: a table, or
+# no more than the header. SQL|QUERY|RESULT: what it writes, and what then reads it.
+others=('CREATE TABLE other (x); INSERT INTO other VALUES (42);|SELECT x FROM other|42'
+  'PRAGMA user_version = 7;|PRAGMA user_version|7')
+for other in "${others[@]}"; do
+  IFS='|' read -r sql query result <<<"$other"
+  made=": >store, and $sql"
+  rm -rf at && mkdir at && : >at/store
+  hold "$sql"
+  "$vokhost" import at/store nowhere.xml >out 2>errors &
+  import=$!
+  opened $import at/store
+  release COMMIT
+  wait $import || true
+  [[ $(sqlite3 at/store "$query") == "$result" ]] || { echo "an import emptied another program's store ($sql)"; exit 1; }
+done
 
 # zero CONTENT STATUS PATTERN: imports the definition that printf %b makes of CONTENT. A zero byte is told of,
 # on the line where it stops the text that the importer parses, when the import fails.
