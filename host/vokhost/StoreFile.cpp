@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #endif
 
 namespace fs = std::filesystem;
@@ -52,6 +53,15 @@ std::optional<StoreFile::Id> IdOf(HANDLE handle) {
 
 HANDLE HandleOf(intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 
+// Neither replaces a file that is there.
+bool MoveName(const fs::path& from, const fs::path& to) {
+  return MoveFileExW(from.c_str(), to.c_str(), 0) != 0;
+}
+
+bool DeleteName(const fs::path& name) { return DeleteFileW(name.c_str()) != 0; }
+
+uint32_t ProcessId() { return GetCurrentProcessId(); }
+
 }  // namespace
 
 std::optional<StoreFile::Id> StoreFile::IdentityOf(const fs::path& path, LastLink lastLink) {
@@ -65,16 +75,6 @@ std::optional<StoreFile::Id> StoreFile::IdentityOf(const fs::path& path, LastLin
   const std::optional<Id> id = IdOf(handle);
   CloseHandle(handle);
   return id;
-}
-
-// Wine, and Windows without its POSIX semantics, keep the name of a file that is being deleted until the last
-// handle of the file is closed, and a run that waits for the lock holds one. So the name goes first: to one
-// that no run asks for, in the same folder.
-bool StoreFile::Remove(const fs::path& name) {
-  fs::path away = name;
-  away += L".vokhost-removed-" + std::to_wstring(GetCurrentProcessId());
-  if (!MoveFileExW(name.c_str(), away.c_str(), 0)) return DeleteFileW(name.c_str()) != 0;
-  return DeleteFileW(away.c_str()) != 0;
 }
 
 StoreFile::StoreFile(const fs::path& path, const fs::path& file) {
@@ -144,6 +144,14 @@ StoreFile::Id IdOf(const struct stat& status) {
   return {static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino)};
 }
 
+bool MoveName(const fs::path& from, const fs::path& to) {
+  return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+}
+
+bool DeleteName(const fs::path& name) { return unlink(name.c_str()) == 0; }
+
+uint32_t ProcessId() { return static_cast<uint32_t>(getpid()); }
+
 }  // namespace
 
 std::optional<StoreFile::Id> StoreFile::IdentityOf(const fs::path& path, LastLink lastLink) {
@@ -153,8 +161,6 @@ std::optional<StoreFile::Id> StoreFile::IdentityOf(const fs::path& path, LastLin
   if (result != 0) return std::nullopt;
   return IdOf(status);
 }
-
-bool StoreFile::Remove(const fs::path& name) { return unlink(name.c_str()) == 0; }
 
 StoreFile::StoreFile(const fs::path& path, const fs::path& file) {
   for (;;) {
@@ -200,3 +206,17 @@ bool StoreFile::IsEmpty() const {
 bool StoreFile::Empty() const noexcept { return ftruncate(static_cast<int>(handle_), 0) == 0; }
 
 #endif
+
+// The name goes first, to one that no run asks for, and only the locked file is deleted: whatever another
+// program put at the name meanwhile goes back. Wine, and Windows without its POSIX semantics, would also keep
+// the name of a deleted file while a run that waits for the lock holds the file open.
+bool StoreFile::RemoveName(const fs::path& name) const {
+  fs::path away = name;
+  away += ".vokhost-removed-" + std::to_string(ProcessId());
+  // Told before the move: Wine tells a moved file's volume by the name that it was opened with.
+  const std::optional<Id> locked = Identity();
+  if (!locked || !MoveName(name, away)) return false;
+  if (IdentityOf(away, LastLink::kKeep) == locked) return DeleteName(away);
+  MoveName(away, name);  // Fails, and leaves both, where the name has been taken again.
+  return false;
+}

@@ -25,9 +25,6 @@ class StoreFile {
   // Of the file that `path` leads to, or with kKeep of the link itself when `path` names one. Nothing when
   // there is neither.
   static std::optional<Id> IdentityOf(const std::filesystem::path& path, LastLink lastLink);
-  // Removes a name of a file. It leads nowhere at once, even while another run has the file open; the file
-  // goes with its last name and its last opening. False when the name cannot be removed.
-  static bool Remove(const std::filesystem::path& name);
 
   // Opens the file that `path` leads to; when there is none, creates one at `file`, the path with its links
   // followed, unless something else is there by then. Not open when neither can be done.
@@ -47,6 +44,9 @@ class StoreFile {
   bool IsEmpty() const;
   // Cuts the file to no bytes. False when that fails.
   bool Empty() const noexcept;
+  // Removes `name` where it is a name of this file. It leads nowhere at once, even while another run has the
+  // file open; the file goes with its last name and its last opening. False when nothing was removed.
+  bool RemoveName(const std::filesystem::path& name) const;
 
  private:
   intptr_t handle_;  // A descriptor on Linux, a handle on Windows.

@@ -55,3 +55,5 @@ bool StoreLock::IsNameOfFile(const fs::path& name) const {
 }
 
 bool StoreLock::EmptyFile() const noexcept { return file_ && file_->Empty(); }
+
+bool StoreLock::RemoveFile(const fs::path& name) const { return file_ && file_->RemoveName(name); }

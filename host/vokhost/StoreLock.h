@@ -42,6 +42,8 @@ class StoreLock {
   bool IsNameOfFile(const std::filesystem::path& name) const;
   // Cuts the locked file to no bytes. False without a file, or when that fails.
   bool EmptyFile() const noexcept;
+  // Removes `name` where it is a name of the locked file. False without a file, or when nothing was removed.
+  bool RemoveFile(const std::filesystem::path& name) const;
 
  private:
   std::optional<StoreFile> file_;

@@ -34,7 +34,7 @@ StoreSafekeeping::StoreSafekeeping(const StoreLock& lock, fs::path file)
 void StoreSafekeeping::PutBack() const noexcept {
   try {
     if (!lock_.IsHeld() || !lock_.IsNameOfFile(file_)) return;
-    if (lock_.WhatWasFound() == StoreLock::Found::kNothing) StoreFile::Remove(file_);
+    if (lock_.WhatWasFound() == StoreLock::Found::kNothing) lock_.RemoveFile(file_);
     if (lock_.WhatWasFound() == StoreLock::Found::kEmptyFile) lock_.EmptyFile();
   } catch (const std::exception&) {
     // What cannot be told is left alone.

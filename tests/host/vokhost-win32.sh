@@ -11,15 +11,19 @@ cp "$1/vokhost.exe" "$job"
 bash "$here/slow-definition.sh" 8000 >"$job/slow.xml"
 echo '<appright appname="SHOP"/>' >"$job/shop.xml"
 echo '<appright appname="KEPT"/>' >"$job/kept.xml"
+echo '<appright appname="SHOP"><commands><command path="NOWHERE"/></commands></appright>' >"$job/nowhere.xml"
 
 # The shape of the store's path in each row.
 shapes=(nothing empty store empty nothing store)
 # For each row: the statuses, what the other import printed, whether the menus of SHOP (and KEPT where it was
-# there) can be read, how many files the two names made, the errors, and the store itself. Wine's own errors
-# are left out, since run-win32 drops their lines.
+# there) can be read, how many files the two names made or left (a journal or a removed store among them), the
+# errors, and the store itself. Wine's own errors are left out, since run-win32 drops their lines.
 # shellcheck disable=SC2016
 found=$("$here/../../scripts/run-win32" "$job" '
   wine vokhost.exe import kept.db kept.xml >/dev/null
+  # A failed import alone takes away the store that it made.
+  wine vokhost.exe import new.db nowhere.xml >/dev/null 2>&1
+  echo "alone: $? $(ls | grep -ic "^new\.db")"
   full=$(wine winepath.exe -w "$PWD/s.db" | tr -d "\r")
   upper=$(printf %s "$full" | tr a-z A-Z)
   row=0
@@ -38,7 +42,7 @@ found=$("$here/../../scripts/run-win32" "$job" '
     wine vokhost.exe menu s.db SHOP >/dev/null 2>&1; shop=$?
     kept=-
     [ $1 != store ] || { wine vokhost.exe menu s.db KEPT >/dev/null 2>&1; kept=$?; }
-    files=$(ls [sS].[dD][bB] | wc -l)
+    files=$(ls | grep -ic "^s\.db")
     echo "row $row: $slowStatus $fastStatus $(cat fast.out) $shop $kept $files $(grep -h vokhost: slow.errors fast.errors)"
     echo "<<$row"; base64 [sS].[dD][bB]; echo "$row>>"
   }
@@ -50,6 +54,8 @@ found=$("$here/../../scripts/run-win32" "$job" '
   two store s.db "\\\\?\\$upper"')
 
 status=0
+alone=$(grep "^alone:" <<<"$found") || true
+[[ $alone == 'alone: 1 0' ]] || { echo "a failed import into nothing left ($alone)"; status=1; }
 for index in "${!shapes[@]}"; do
   row=$((index + 1)) shape=${shapes[index]} kept=-
   [[ $shape != store ]] || kept=0
