@@ -1,5 +1,6 @@
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <string>
 
 #include "VokCoders/IniCoder.h"
@@ -61,8 +62,8 @@ void RefuseStrayEndTag(const TiXmlDocument& document) {
 
 // The parser places no error that it meets where it has run out of text: it stopped at the text's last byte.
 int ErrorLine(const TiXmlDocument& document, const std::string& input) {
-  if (document.ErrorRow() > 0 || input.empty()) return document.ErrorRow();
-  return LineAt(input.data(), input.data() + input.size() - 1);
+  if (document.ErrorRow() > 0) return document.ErrorRow();
+  return LineAt(input.data(), input.data() + std::max<size_t>(input.size(), 1) - 1);
 }
 
 }  // namespace
