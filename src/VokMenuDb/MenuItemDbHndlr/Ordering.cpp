@@ -44,8 +44,10 @@ void MenuItemDbHandler::RenumberSiblings(CommandRec& item) {
   if (!HasChildren(item.parentId)) {
     item.order = 1;
   } else if (item.order == kAppend) {
-    // Unsigned, because a stored order may be the largest there is.
-    item.order = static_cast<int32_t>(static_cast<uint32_t>(*HighestChildOrder(item.parentId)) + 1);
+    // Unsigned, because a stored order may be the largest there is. The parent has children, so the highest
+    // order is there.
+    const int32_t highest = HighestChildOrder(item.parentId).value_or(0);
+    item.order = static_cast<int32_t>(static_cast<uint32_t>(highest) + 1);
   } else {
     ItemList siblings;
     GetChildren(item.parentId, siblings, /*sortByOrder=*/true, /*recursive=*/false);

@@ -78,7 +78,7 @@ void StoredCommands::Adopt(StoredCommands&& read) noexcept {
   }
 }
 
-void StoredCommands::BeginJournal() noexcept { journal_.emplace(); }
+void StoredCommands::BeginJournal() noexcept { journal_ = Journal{}; }
 
 void StoredCommands::KeepJournal() noexcept { journal_.reset(); }
 
