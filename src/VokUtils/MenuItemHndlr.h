@@ -182,7 +182,8 @@ class MenuItemHandler {
 
   const std::string& GetLanguage() const { return language_; }
   void StoreLanguage(const std::string& language) { language_ = language; }
-  // Also renames the commands for which ReadLanguageNames has a name.
+  // Also renames the commands for which ReadLanguageNames has a name. Where that fails, the language and the
+  // names stay as they were.
   void SetLanguage(const std::string& language);
 
   // Modules. Deleting one leaves the commands that refer to it alone.

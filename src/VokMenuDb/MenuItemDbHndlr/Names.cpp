@@ -53,8 +53,6 @@ bool MenuItemDbHandler::ReadLanguageNames(std::map<int32_t, std::string>& names,
   ClearListAndImage(table);
   const ListedField idField(table, isDefault ? "CMD_ID" : "CMN_CMD_ID");
   const ListedField nameField(table, isDefault ? "CMD_NAME" : "CMN_NAME");
-  // SetLanguage stores the language, and then gives the commands the names read here.
-  const bool isSelected = language == GetLanguage();
   // The rows come mostly in the order of the ids, so the item after the last one found is tried first.
   const std::vector<HeldItem>& items = ItemsInIdOrder();
   auto next = items.begin();
@@ -68,8 +66,7 @@ bool MenuItemDbHandler::ReadLanguageNames(std::map<int32_t, std::string>& names,
   const auto add = [&](const uint8_t* row) {
     const int32_t id = idField.Long(row);
     if (!isHeld(id)) return;
-    const auto [entry, added] = AddLanguageName(names, id, nameField.Text(row));
-    if (isSelected && added) stored_.NoteName(id, entry->second, language);
+    AddLanguageName(names, id, nameField.Text(row));
   };
 
   if (isDefault) {
@@ -79,5 +76,8 @@ bool MenuItemDbHandler::ReadLanguageNames(std::map<int32_t, std::string>& names,
     WriteAppId(table);
     ForEachListedRow(table, hasAppId_ ? "NYV_APP" : "NYV_ID", add);
   }
+  // SetLanguage stores the language, and then gives the commands the names read here; nothing between can
+  // fail. So the notes take the names last, all or none, and a reading that fails leaves them as the model.
+  if (language == GetLanguage()) stored_.NoteNames(names, language);
   return !names.empty();
 }

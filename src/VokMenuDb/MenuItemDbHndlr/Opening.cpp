@@ -140,7 +140,9 @@ bool MenuItemDbHandler::LoadMenu() {
     parameterKey->SetLong(item.id);
     parametersTable_.AppendToList();
   });
-  stored_ = std::move(read);
+  // Inside a transaction of the handler's, say where an override reloads, the journal cannot take back what
+  // it held: a rollback leaves the notes stale.
+  stored_.Adopt(std::move(read));
 
   if (hasParameters_) {
     const ParameterRowReader parameters(parametersTable_);

@@ -35,17 +35,28 @@ void StoredCommands::NoteOrder(int32_t id, int32_t order) {
   });
 }
 
-void StoredCommands::NoteName(int32_t id, const std::string& name, const std::string& language) {
-  const Row* stored = Find(id);
-  if (stored == nullptr) return;
-  // Mostly the name is the one noted already.
-  if (language.empty() ? stored->name == name && !stored->translation : stored->translation == name) return;
-  Row* row = FindForChange(id);
-  if (language.empty()) {
-    row->name = name;
-    row->translation.reset();
-  } else {
-    row->translation = name;
+void StoredCommands::NoteNames(const std::map<int32_t, std::string>& names, const std::string& language) {
+  // What may fail comes first: the copies of the names, and the journal's copies of the rows. A row that is
+  // journaled and then not changed is put back as it is.
+  std::vector<std::pair<Row*, std::string>> changes;
+  for (const auto& [id, name] : names) {
+    const Row* stored = Find(id);
+    // Mostly the name is the one noted already.
+    if (stored == nullptr ||
+        (language.empty() ? stored->name == name && !stored->translation : stored->translation == name)) {
+      continue;
+    }
+    changes.emplace_back(FindForChange(id), name);
+  }
+  for (auto& [row, name] : changes) {
+    if (language.empty()) {
+      row->name.swap(name);
+      row->translation.reset();
+    } else if (row->translation) {
+      row->translation->swap(name);
+    } else {
+      row->translation.emplace(std::move(name));
+    }
   }
 }
 
@@ -55,11 +66,11 @@ void StoredCommands::Forget(int32_t id) {
   });
 }
 
-void StoredCommands::Clear() {
+void StoredCommands::Clear() noexcept {
   rows_.clear();
   byPlace_.clear();
-  journal_.reset();
   stale_ = false;
+  DropJournaled();
 }
 
 void StoredCommands::Adopt(StoredCommands&& read) noexcept {
@@ -72,10 +83,13 @@ void StoredCommands::Adopt(StoredCommands&& read) noexcept {
   rows_ = std::move(read.rows_);
   byPlace_ = std::move(read.byPlace_);
   stale_ = false;
-  if (journal_) {
-    journal_->before.clear();
-    journal_->isBroken = true;
-  }
+  DropJournaled();
+}
+
+void StoredCommands::DropJournaled() noexcept {
+  if (!journal_) return;
+  journal_->before.clear();
+  journal_->isBroken = true;
 }
 
 void StoredCommands::BeginJournal() noexcept { journal_ = Journal{}; }

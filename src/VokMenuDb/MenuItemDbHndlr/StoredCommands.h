@@ -34,11 +34,13 @@ class StoredCommands {
   // The command was read from its row, or saved.
   void Note(const CommandRec& item);
   void NoteOrder(int32_t id, int32_t order);
-  // The model takes that name for the command; the empty language's is the row's own.
-  void NoteName(int32_t id, const std::string& name, const std::string& language);
+  // The model takes these names for their commands, and nothing can fail before it has taken them all; the
+  // empty language's are the rows' own. All are noted, or none.
+  void NoteNames(const std::map<int32_t, std::string>& names, const std::string& language);
   void Forget(int32_t id);
-  // Drops the journal too, and leaves the notes to be trusted: there are no rows to miss.
-  void Clear();
+  // Leaves the notes to be trusted: there are no rows to miss. A rollback of the journal's transaction can no
+  // longer take its changes back, and leaves the notes stale.
+  void Clear() noexcept;
 
   // The notes may miss a row, or misplace one.
   void MarkStale() noexcept { stale_ = true; }
@@ -84,10 +86,12 @@ class StoredCommands {
   struct Journal {
     // The rows as they were before each change, oldest first.
     std::vector<std::pair<int32_t, std::optional<Row>>> before;
-    // The notes were adopted meanwhile, and the changes before that cannot be taken back.
+    // The notes were cleared or adopted meanwhile, and the changes before that cannot be taken back.
     bool isBroken = false;
   };
 
+  // The journal can no longer take back what it holds: its rollback leaves the notes stale.
+  void DropJournaled() noexcept;
   // Runs a change that follows a row.
   template <class Change>
   void FollowRow(const Change& change);

@@ -28,11 +28,13 @@ class StoredTransactionConnection {
       return;
     }
     // The server's rollback comes first. The undo cannot fail: where it cannot take the changes back, it
-    // leaves the notes stale. A failed rollback has not kept the rows either.
+    // leaves the notes stale. A rollback that fails may have kept the rows, or some of them: the notes are
+    // left stale, to be read again.
     try {
       connection_.EndTransaction(/*commit=*/false);
     } catch (...) {
-      stored_.UndoJournal();
+      stored_.KeepJournal();
+      stored_.MarkStale();
       throw;
     }
     stored_.UndoJournal();

@@ -1,6 +1,7 @@
 // The model as a whole: copying, clearing and the language.
 
 #include <iterator>
+#include <new>
 #include <unordered_set>
 
 #include "VokUtils/MenuItemHndlr.h"
@@ -50,9 +51,18 @@ void MenuItemHandler::DeleteItemsWhere(const std::function<bool(int32_t id, cons
 }
 
 void MenuItemHandler::SetLanguage(const std::string& language) {
-  StoreLanguage(language);
+  // Where the reading fails, the language goes back with the names unchanged.
+  std::string previous = language;
+  language_.swap(previous);
   std::map<int32_t, std::string> names;
-  if (ReadLanguageNames(names, language)) {
+  bool found = false;
+  try {
+    found = ReadLanguageNames(names, language);
+  } catch (...) {
+    language_.swap(previous);
+    throw;
+  }
+  if (found) {
     // Both are in the order of the ids: one walk through the items finds them all. A command's old name goes
     // into the entry, whose room serves the next reading.
     const std::vector<HeldItem>& items = ItemsInIdOrder();
@@ -63,7 +73,11 @@ void MenuItemHandler::SetLanguage(const std::string& language) {
       if (item->id == id && item->item->name != name) item->item->name.swap(name);
     }
   }
-  while (!names.empty()) spareNames_.push_back(names.extract(names.begin()));
+  // The names are taken; keeping their entries is only a saving, and those that find no room are freed.
+  try {
+    while (!names.empty()) spareNames_.push_back(names.extract(names.begin()));
+  } catch (const std::bad_alloc&) {
+  }
 }
 
 std::pair<std::map<int32_t, std::string>::iterator, bool> MenuItemHandler::AddLanguageName(

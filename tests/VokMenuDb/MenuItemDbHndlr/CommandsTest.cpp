@@ -540,4 +540,126 @@ TEST_F(MenuCommandsTest, AFailureAtAnyCallLeavesTheTablesAsTheyWere) {
   }
 }
 
+TEST_F(MenuCommandsTest, ACommitAndARollbackThatBothFailLeaveTheRowsToBeReadAgain) {
+  const struct {
+    const char* what;
+    std::function<void()> write;
+    const char* name;  // Under FILE, saved as a new command afterwards.
+    bool isFree;
+  } cases[] = {
+      {"a new command", [&] { menu_.SaveNewItem(NewItem(kFile, "NEW", 0), /*raise=*/true); }, "NEW", false},
+      {"a rename",
+       [&] {
+         CommandRec save = Item(kSave);
+         save.rawShortName = save.displayPart = "NEW";
+         Save(save);
+       },
+       "NEW", false},
+      {"an erasure", [&] { menu_.EraseItem(kOpen, /*raise=*/true, /*batch=*/false); }, "OPEN", true},
+  };
+  for (const auto& example : cases) {
+    SCOPED_TRACE(example.what);
+    RestartWithParts({});
+    FailNext("EndTransaction commit", kOutOfMemory);
+    FailNext("EndTransaction rollback", kOutOfMemory);
+    EXPECT_RAISES(example.write(), DbDescError, kOutOfMemory);
+    // The rows that the transaction holds are read again.
+    EXPECT_EQ(menu_.SaveNewItem(NewItem(kFile, example.name, 0), /*raise=*/false) != nullptr, example.isFree);
+    ASSERT_TRUE(standin::HasOpenTransaction());
+    menu_.GetDbDesc()->EndTransaction(/*commit=*/true);
+    EXPECT_EQ(RowsNamed(kFile, example.name), 1u);
+  }
+}
+
+// Calls back into itself while it erases a command, inside the erasure's transaction.
+class ReenteringMenu : public MenuItemDbHandler {
+ public:
+  using MenuItemDbHandler::MenuItemDbHandler;
+
+  bool DeleteItem(int32_t id, bool raise) override {
+    if (onDelete) onDelete(*this);
+    return MenuItemDbHandler::DeleteItem(id, raise);
+  }
+
+  std::function<void(MenuItemDbHandler&)> onDelete;
+};
+
+TEST_F(MenuCommandsTest, ARollbackAfterTheRowsWereReadAgainInsideLeavesThemToBeReadAgain) {
+  const struct {
+    const char* what;
+    std::function<void(ReenteringMenu&)> prepare;
+    std::function<void(MenuItemDbHandler&)> onDelete;
+  } cases[] = {
+      {"a reload", [](ReenteringMenu&) {}, [](MenuItemDbHandler& menu) { menu.LoadMenu(); }},
+      {"a new command, while the notes were stale",
+       [&](ReenteringMenu& menu) {
+         // A reload that fails leaves the notes stale; the model is filled again alone.
+         FailNext("FindList COMMANDS", kOutOfMemory);
+         EXPECT_RAISES(menu.LoadMenu(), DbDescError, kOutOfMemory, {"COMMANDS", "APP_ID"});
+         menu.AssignModel(Fresh());
+       },
+       [this](MenuItemDbHandler& menu) { menu.SaveNewItem(NewItem(kHelp, "ABOUT", 0), /*raise=*/false); }},
+  };
+  for (const auto& example : cases) {
+    SCOPED_TRACE(example.what);
+    RestartWithParts({});
+    ReenteringMenu menu(&databases_, kApp, kUser, "");
+    example.prepare(menu);
+    menu.onDelete = example.onDelete;
+    // LAST stands twice in the list, and its second erasure rolls back the whole.
+    EXPECT_RAISES(menu.EraseItems({kRecent, kLastFile}, /*raise=*/true), VokExceptMenu, kCommandMissing,
+                  {"5"});
+    menu.onDelete = nullptr;
+    EXPECT_RAISES(menu.SaveNewItem(NewItem(kFile, "RECENT", 0), /*raise=*/true), VokExceptBaseArg,
+                  kEntryExists, {"FILE.RECENT"});
+    EXPECT_EQ(RowsNamed(kFile, "RECENT"), 1u);
+  }
+}
+
+TEST_F(MenuCommandsTest, ALanguageSwitchThatFailsAtAnyAllocationLeavesEveryRowItsOwnName) {
+  // Longer than a short string's room, so that each name allocates.
+  const auto storeLongNames = [] {
+    Sql("UPDATE APPRIGHT_COMMANDNAMES SET CMN_NAME = CMN_NAME || ', the long form';"
+        "INSERT INTO APPRIGHT_COMMANDNAMES (NYV_ID, APP_ID, CMN_CMD_ID, CMN_NAME) VALUES "
+        "('DE',1,1,'Datei, the long form'), ('HU',1,1,'Fajl, the long form'), "
+        "('HU',1,3,'Mentes, the long form'), ('DE',1,4,'Zuletzt, the long form')");
+  };
+  const Texts german = {"Datei, the long form", "Offnen, the long form", "Sichern, the long form",
+                        "Zuletzt, the long form"};
+  const Texts hungarian = {"Fajl, the long form", "Megnyit, the long form", "Mentes, the long form",
+                           "Zuletzt, the long form"};
+  const Ids ids = {kFile, kOpen, kSave, kRecent};
+  const auto heldNames = [&] {
+    Texts names;
+    for (const int32_t id : ids) names.push_back(Item(id).name);
+    return names;
+  };
+  SetServerCallHook(&FailingAllocation::Spare);
+  int failures = 0;
+  for (int64_t spared = 0;; ++spared) {
+    SCOPED_TRACE("allocation " + std::to_string(spared));
+    RestartWithParts({});
+    storeLongNames();
+    menu_.SetLanguage("DE");
+    bool failed = false;
+    {
+      const FailingAllocation failing(spared);
+      try {
+        menu_.SetLanguage("HU");
+      } catch (const std::bad_alloc&) {
+      }
+      failed = failing.Failed();
+    }
+    // As it was, or switched.
+    EXPECT_EQ(heldNames(), menu_.GetLanguage() == "HU" ? hungarian : german) << menu_.GetLanguage();
+    for (const int32_t id : ids) Save(Item(id));
+    const Texts stored = Stored("CMD_NAME", "COMMANDS", "CMD_ID IN (1, 2, 3, 4)");
+    EXPECT_THAT(stored, ElementsAre("File", "Open", "Recent", "Save"));
+    if (!failed || stored != Texts{"File", "Open", "Recent", "Save"}) break;
+    ++failures;
+  }
+  EXPECT_GT(failures, 0);
+  SetServerCallHook(nullptr);
+}
+
 }  // namespace
