@@ -28,12 +28,17 @@
 // - The Save and Erase operations write the tables and then the model; the inherited ones change the model
 //   alone.
 // - A write of several rows is one transaction, or a part of the caller's. A rollback restores the tables but
-//   not the model: load the menu again.
+//   not the model: load the menu again. Where a commit and then its rollback fail, the transaction may stay
+//   open, and its end is the caller's.
 // - The checks of names against the rows (see Commands) know the rows that the handler read when it last
 //   loaded the menu, and those that it wrote since, whatever the model holds: ClearModel and AssignModel
-//   change the model alone. The checks cannot see the writes of another handler or program, a rollback of a
-//   transaction that the caller began, nor the rows of an application chosen by SetAppId. Load the menu
-//   after those. Where a failure leaves the handler unsure of the rows, its next check reads them again.
+//   change the model and the loaded rights, not the rows. The checks cannot see the writes of another handler
+//   or program, a rollback by the caller (of a transaction that it began, or of one that the handler failed
+//   to end), nor the rows of an application chosen by SetAppId. Load the menu after those. Where a failure
+//   leaves the handler unsure of the rows (a failed rollback among them), the next SaveNewItem, SaveItem or
+//   ReorderChildren reads them again before it checks a name.
+// - Opening, Close and CopyFrom are whole, or leave the handler closed: not open, its model cleared, and
+//   every write raising kNoDatabase.
 // - With `positioned`, the caller has begun the transaction and defined the table's primary key.
 // - A raise flag turns a refusal (false, null or kNoId) into an exception. The server's failures always
 //   raise, and so does a closed handler (kNoDatabase).
@@ -57,14 +62,15 @@ class MenuItemDbHandler : public MenuItemHandler {
   bool Open(DbDesc* description, int32_t appId, int32_t userId, const std::string& language);
   void OpenTables();
   void Close();
-  // Takes what AssignModel takes, the application and the database, but no user.
+  // Takes what AssignModel takes, what the source knows of the rows, its application and its database (a copy
+  // where the source owns it), but no user; the menu is not loaded. A closed source leaves this one closed.
   void CopyFrom(const MenuItemDbHandler& source);
   // Unless forced, kNoId keeps the application or the user. A menu without commands selects no user.
   bool SelectApp(int32_t appId, int32_t userId, const std::string& language, bool force);
   bool SelectUser(int32_t userId, const std::string& language, bool force);
   // Leaves the rights unloaded.
   bool LoadMenu();
-  // The model alone: the checks of names still know every row.
+  // The model and the loaded rights: the checks of names still know every row.
   void ClearModel(bool keepConstant) override;
 
   int32_t AppId() const { return appId_; }
@@ -194,6 +200,10 @@ class MenuItemDbHandler : public MenuItemHandler {
   bool SetCommandsEnabled(const IdList& ids, bool on, bool dropRights);
 
  private:
+  // The steps of Close after ClearModel, none of which fails once `unbound` is made.
+  void Unbind(const RdmTable& unbound);
+  // Where an opening or a copy failed: closes the handler, and lets the caller's exception pass.
+  void CloseAfterFailure() noexcept;
   // Puts the application into the table's image, where the menu is kept per application.
   void WriteAppId(RdmTable& table);
   // Before a write of one row: the handler must be open, and the primary key is defined unless positioned.

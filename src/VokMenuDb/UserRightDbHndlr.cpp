@@ -5,6 +5,7 @@
 #include "VokMenuDb/DistinctIds.h"
 #include "VokMenuDb/ListedRows.h"
 #include "VokMenuDb/Transaction.h"
+#include "VokMenuDb/UnboundTable.h"
 
 namespace {
 
@@ -56,8 +57,10 @@ void UserRightDbHndlr::OpenTables() {
 }
 
 void UserRightDbHndlr::Close() {
+  // Made before anything changes: nothing after it fails.
+  const RdmTable& unbound = UnboundTable();
   Clear();
-  rightsTable_ = linksTable_ = RdmTable();
+  rightsTable_ = linksTable_ = unbound;
   database_.Reset();
 }
 

@@ -3,6 +3,7 @@
 #include "VokMenuDb/ListedRows.h"
 #include "VokMenuDb/MenuItemDbHndlr.h"
 #include "VokMenuDb/MenuItemDbHndlr/RowReaders.h"
+#include "VokMenuDb/UnboundTable.h"
 
 namespace {
 
@@ -33,46 +34,83 @@ MenuItemDbHandler::MenuItemDbHandler(const MenuItemDbHandler& other) : MenuItemH
 bool MenuItemDbHandler::Open(DbDescMap* databases, int32_t appId, int32_t userId,
                              const std::string& language) {
   Close();
-  database_ = DescriptionHolder::CopyOf(databases, "AppRight");
-  OpenTables();
-  return SelectApp(appId, userId, language, /*force=*/appId != kNoId);
+  try {
+    database_ = DescriptionHolder::CopyOf(databases, "AppRight");
+    OpenTables();
+    return SelectApp(appId, userId, language, /*force=*/appId != kNoId);
+  } catch (...) {
+    CloseAfterFailure();
+    throw;
+  }
 }
 
 bool MenuItemDbHandler::Open(DbDesc* description, int32_t appId, int32_t userId,
                              const std::string& language) {
   DescriptionHolder next = database_.Borrow(description);
   Close();
-  database_ = std::move(next);
-  OpenTables();
-  return SelectApp(appId, userId, language, /*force=*/true);
+  try {
+    database_ = std::move(next);
+    OpenTables();
+    return SelectApp(appId, userId, language, /*force=*/true);
+  } catch (...) {
+    CloseAfterFailure();
+    throw;
+  }
 }
 
 void MenuItemDbHandler::OpenTables() {
   DbDesc& database = database_.Require();
-  commandsTable_ = TableWithCounter(database, "COMMANDS");
-  hasAppId_ = commandsTable_.HasName("APP_ID", /*asField=*/true);
-  hasShortcut_ = commandsTable_.HasName("CMD_SHORTCUT", /*asField=*/true);
-  namesTable_ = RdmTable(&database, "COMMANDNAMES");
-  hasModules_ = database.HasRecord("MODULENAMES");
-  if (hasModules_) modulesTable_ = TableWithCounter(database, "MODULENAMES");
-  hasParameters_ = database.HasRecord("PARAMETERS");
-  if (hasParameters_) parametersTable_ = TableWithCounter(database, "PARAMETERS");
-  iconsTable_ = TableWithCounter(database, "ICONS");
-  rights_.Open(&database, kInitialRightsApp, kNoId);
+  try {
+    commandsTable_ = TableWithCounter(database, "COMMANDS");
+    hasAppId_ = commandsTable_.HasName("APP_ID", /*asField=*/true);
+    hasShortcut_ = commandsTable_.HasName("CMD_SHORTCUT", /*asField=*/true);
+    namesTable_ = RdmTable(&database, "COMMANDNAMES");
+    hasModules_ = database.HasRecord("MODULENAMES");
+    if (hasModules_) modulesTable_ = TableWithCounter(database, "MODULENAMES");
+    hasParameters_ = database.HasRecord("PARAMETERS");
+    if (hasParameters_) parametersTable_ = TableWithCounter(database, "PARAMETERS");
+    iconsTable_ = TableWithCounter(database, "ICONS");
+    rights_.Open(&database, kInitialRightsApp, kNoId);
+  } catch (...) {
+    CloseAfterFailure();
+    throw;
+  }
   opened_ = true;
 }
 
 void MenuItemDbHandler::Close() {
-  ClearModel(/*keepConstant=*/false);
+  // Made before anything changes, so that nothing after it fails but an override of ClearModel; and then the
+  // handler is closed all the same.
+  const RdmTable& unbound = UnboundTable();
+  try {
+    ClearModel(/*keepConstant=*/false);
+  } catch (...) {
+    Unbind(unbound);
+    throw;
+  }
+  Unbind(unbound);
+}
+
+void MenuItemDbHandler::Unbind(const RdmTable& unbound) {
   stored_.Clear();
   appId_ = kNoId;
   rights_.Close();
   // Otherwise the next opening, which selects no user, would load this one's rights.
   rights_.SetUserId(kNoId);
   rights_.SetAppId(kInitialRightsApp);
-  commandsTable_ = namesTable_ = modulesTable_ = parametersTable_ = iconsTable_ = RdmTable();
+  commandsTable_ = namesTable_ = modulesTable_ = parametersTable_ = iconsTable_ = unbound;
+  // Last, for the tables refer to it.
   database_.Reset();
   opened_ = false;
+}
+
+void MenuItemDbHandler::CloseAfterFailure() noexcept {
+  try {
+    Close();
+  } catch (...) {
+    // Only an override of ClearModel can fail, and the handler is closed; the exception that the caller needs
+    // is the one that brought it here.
+  }
 }
 
 void MenuItemDbHandler::CopyFrom(const MenuItemDbHandler& source) {
@@ -80,14 +118,19 @@ void MenuItemDbHandler::CopyFrom(const MenuItemDbHandler& source) {
   // The source may have borrowed this handler's own description.
   DescriptionHolder next = source.database_.Owns() ? DescriptionHolder::CopyOf(*source.GetDbDesc())
                                                    : database_.Borrow(source.GetDbDesc());
-  // Copied whole before anything changes, so that a failure leaves no notes half copied.
   StoredCommands notes = source.stored_;
+  // Where anything fails after this, the handler is closed.
   Close();
-  AssignModel(source);
-  stored_ = std::move(notes);
-  database_ = std::move(next);
-  if (GetDbDesc() != nullptr) OpenTables();
-  appId_ = source.appId_;
+  try {
+    AssignModel(source);
+    stored_ = std::move(notes);
+    database_ = std::move(next);
+    if (GetDbDesc() != nullptr) OpenTables();
+    appId_ = source.appId_;
+  } catch (...) {
+    CloseAfterFailure();
+    throw;
+  }
 }
 
 bool MenuItemDbHandler::SelectApp(int32_t appId, int32_t userId, const std::string& language, bool force) {

@@ -189,6 +189,9 @@ TEST_F(MenuIconsTest, AnImageFieldOfAnotherSizeIsNeitherReadNorWritten) {
 
     const std::string sizes = "Reqsize/Size: 4096/" + std::to_string(size);
     EXPECT_RAISES(menu_.Open(&databases_, kApp, kUser, ""), VokExceptBaseArg, kSizeMismatch, {sizes});
+    EXPECT_FALSE(menu_.IsOpen());
+    // Open again without loading anything, for the write.
+    EXPECT_TRUE(menu_.Open(&databases_, kNoId, kNoId, ""));
     EXPECT_RAISES(menu_.SaveNewIcon("PEN", Image(1), kRaise), VokExceptBaseArg, kSizeMismatch, {sizes});
   }
 }

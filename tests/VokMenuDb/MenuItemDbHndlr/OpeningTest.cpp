@@ -1,6 +1,9 @@
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "StoredMenuTest.h"
+#include "support/failing/FailingAllocation.h"
 
 namespace {
 
@@ -224,6 +227,61 @@ TEST_F(MenuOpeningTest, ReadingNamesLeavesTheListAfterItsLastRowAndTheImageEmpty
     EXPECT_EQ(database.GetListPos(c.record), c.rows);
     EXPECT_EQ(database.GetFieldText(c.record, c.nameField), "");
   }
+}
+
+TEST_F(MenuOpeningTest, AFailureAtAnyAllocationLeavesTheHandlerAsItWasOrClosed) {
+  std::optional<MenuItemDbHandler> source;
+  const struct {
+    const char* what;
+    std::function<void()> call;
+    int32_t appId;  // Once the call succeeded.
+  } cases[] = {
+      {"Close", [&] { menu_.Close(); }, kNoId},
+      {"opening on the databases", [&] { menu_.Open(&databases_, kOtherApp, kUser, ""); }, kOtherApp},
+      {"opening on a description", [&] { menu_.Open(&databases_.Get("AppRight"), kOtherApp, kUser, ""); },
+       kOtherApp},
+      {"CopyFrom", [&] { menu_.CopyFrom(*source); }, kOtherApp},
+  };
+  // The client's allocations fail, as they would with the server in a program of its own.
+  SetServerCallHook(&FailingAllocation::Spare);
+  for (const auto& example : cases) {
+    int failures = 0;
+    for (int64_t spared = 0;; ++spared) {
+      SCOPED_TRACE(std::string(example.what) + ", allocation " + std::to_string(spared));
+      source.reset();
+      RestartWithParts({});
+      source.emplace(&databases_, kOtherApp, kNoId, "");
+      bool failed = false;
+      {
+        const FailingAllocation failing(spared);
+        try {
+          example.call();
+        } catch (const std::bad_alloc&) {
+        }
+        failed = failing.Failed();
+      }
+      // Open, and as it was or as the call leaves it; or closed.
+      const int32_t appId = menu_.AppId();
+      if (menu_.IsOpen()) {
+        EXPECT_EQ(appId, failed ? kApp : example.appId);
+        EXPECT_EQ(menu_.HasItem(kOther), appId == kOtherApp);
+        menu_.SaveNewItem(NewItem(kTopLevel, "TOOLS", 0), /*raise=*/true);
+        EXPECT_THAT(Stored("APP_ID", "COMMANDS", "CMD_SHORTNAME = 'TOOLS'"),
+                    ElementsAre(std::to_string(appId)));
+      } else {
+        EXPECT_TRUE(menu_.GetDbDesc() == nullptr && menu_.IsEmpty() && appId == kNoId);
+        EXPECT_RAISES(menu_.SaveNewItem(NewItem(kTopLevel, "TOOLS", 0), /*raise=*/false), DbDescError,
+                      kNoDatabase);
+        EXPECT_THAT(Stored("CMD_ID", "COMMANDS", "CMD_SHORTNAME = 'TOOLS'"), IsEmpty());
+      }
+      if (!failed || HasFailure()) break;
+      ++failures;
+    }
+    // Close has nothing left that can fail.
+    EXPECT_EQ(failures > 0, example.appId != kNoId) << example.what;
+  }
+  SetServerCallHook(nullptr);
+  source.reset();
 }
 
 }  // namespace
