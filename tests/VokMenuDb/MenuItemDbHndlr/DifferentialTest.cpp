@@ -1,7 +1,8 @@
 // Long random runs of the stored menu's writes, of changes in place and of changes to the model alone, with
 // every query compared after every step to plain lists, the orders that the writes choose compared to a plain
 // renumbering, and the table's rows compared to plain ones, in which no parent ever gets a second row of one
-// display part.
+// display part. Now and then a commit and its rollback fail, and so does an allocation in Close, an opening
+// or CopyFrom.
 
 #include <climits>
 #include <map>
@@ -10,6 +11,7 @@
 
 #include "StoredMenuTest.h"
 #include "VokUtils/MenuItemHndlr/SameAnswers.h"
+#include "support/failing/FailingAllocation.h"
 
 namespace {
 
@@ -23,7 +25,12 @@ class StoredMenuAgainstPlainLists : public StoredMenuTest, public testing::WithP
  protected:
   using ItemList = MenuItemHandler::ItemList;
 
-  StoredMenuAgainstPlainLists() { Reload(); }
+  StoredMenuAgainstPlainLists() {
+    Reload();
+    // The client's allocations fail, as they would with the server in a program of its own.
+    SetServerCallHook(&FailingAllocation::Spare);
+  }
+  ~StoredMenuAgainstPlainLists() override { SetServerCallHook(nullptr); }
 
   // What the rows of COMMANDS hold, as far as the orders, renamings and moves go.
   struct Row {
@@ -111,6 +118,8 @@ class StoredMenuAgainstPlainLists : public StoredMenuTest, public testing::WithP
       stored[std::stoi(row[0])] = {0, row[2], std::stoi(row[1])};
     }
     EXPECT_EQ(stored.size(), rows_.size());
+    EXPECT_THAT(SqlLines("SELECT CMD_ID FROM APPRIGHT_COMMANDS WHERE APP_ID NOT IN (1, 2)"),
+                testing::IsEmpty());
     for (const auto& [id, row] : rows_) {
       const auto found = stored.find(id);
       if (found == stored.end()) {
@@ -210,14 +219,21 @@ class StoredMenuAgainstPlainLists : public StoredMenuTest, public testing::WithP
         Renumber(item.parentId, item.order, taken, taken != nullptr ? taken->order : 0);
     const auto ordersBefore = OrdersOf(expected);
     CommandRec* held = nullptr;
+    // The row is written, and stays in the open transaction, which is then committed here; the model does not
+    // take the command.
+    const bool endFails = isFree && holder == kNoId && random.Chance(10);
     if (holder != kNoId) {
       ExpectRefusedBy(holder, kEntryExists,
                       [&](bool raise) { return menu_.SaveNewItem(item, raise) != nullptr; });
+    } else if (endFails) {
+      FailEndOfTransaction(/*commit=*/true);
+      EXPECT_EQ(RAISED(DbDescError, menu_.SaveNewItem(item, /*raise=*/false)).code, kOutOfMemory);
+      CommitOpenTransaction();
     } else {
       held = menu_.SaveNewItem(item, /*raise=*/false);
     }
     const bool isWritten = isFree && holder == kNoId;
-    EXPECT_EQ(held != nullptr, isWritten && taken == nullptr);
+    EXPECT_EQ(held != nullptr, isWritten && taken == nullptr && !endFails);
     if (held != nullptr) {
       EXPECT_EQ(held->id, id);
       EXPECT_EQ(held->order, expected.order);
@@ -230,7 +246,7 @@ class StoredMenuAgainstPlainLists : public StoredMenuTest, public testing::WithP
       ++newCommands_;
     }
     return "save new " + item.rawShortName + " under " + std::to_string(item.parentId) + " at " +
-           std::to_string(order);
+           std::to_string(order) + (endFails ? ", its commit and rollback failing" : "");
   }
 
   std::string Save(Random& random) {
@@ -333,6 +349,8 @@ class StoredMenuAgainstPlainLists : public StoredMenuTest, public testing::WithP
         doomed.push_back(child->id);
     }
     const bool raise = random.Chance(50);
+    // The rollback fails, and the erasures stay in the open transaction, which is then committed here.
+    const bool rollbackFails = raise && random.Chance(20);
     std::set<int32_t> erased;
     std::optional<int32_t> failed;
     for (const int32_t id : doomed) {
@@ -343,18 +361,23 @@ class StoredMenuAgainstPlainLists : public StoredMenuTest, public testing::WithP
         if (raise) break;
       }
     }
+    const bool isRolledBack = raise && failed && !rollbackFails;
     if (raise && failed) {
+      if (rollbackFails) FailEndOfTransaction(/*commit=*/false);
       EXPECT_EQ(RAISED(VokExceptMenu, menu_.EraseItems(ids, raise)),
                 (Raised{kCommandMissing, {std::to_string(*failed)}}));
+      if (rollbackFails) CommitOpenTransaction();
     } else {
       EXPECT_EQ(menu_.EraseItems(ids, raise), !failed);
     }
     for (const int32_t id : erased) {
       plain_.Remove(id);
-      if (!raise || !failed) rows_.erase(id);
+      if (!isRolledBack) rows_.erase(id);
     }
     return "erase " + std::to_string(ids.size()) + " with descendants" +
-           (raise && failed ? ", rolled back" : "");
+           (isRolledBack      ? ", rolled back"
+            : raise && failed ? ", its rollback failing"
+                              : "");
   }
 
   // A command of the model alone, under the id that the counter gives next: the row that the next save of a
@@ -373,6 +396,65 @@ class StoredMenuAgainstPlainLists : public StoredMenuTest, public testing::WithP
     return "add " + item.rawShortName + " to the model alone as " + std::to_string(item.id);
   }
 
+  // Makes the next end of a transaction fail, and with a commit the rollback after it too, so that the
+  // transaction stays open.
+  static void FailEndOfTransaction(bool commit) {
+    if (commit) FailNext("EndTransaction commit", kOutOfMemory);
+    FailNext("EndTransaction rollback", kOutOfMemory);
+  }
+
+  void CommitOpenTransaction() {
+    ASSERT_TRUE(standin::HasOpenTransaction());
+    EXPECT_FALSE(CancelFailures());
+    menu_.GetDbDesc()->EndTransaction(/*commit=*/true);
+  }
+
+  // Close, an opening or a copy of the rows' handler, with an allocation failing. A failed one leaves the
+  // handler as it was, or closed, which must write nothing, and which is opened again; one that succeeds
+  // holds what the rows hold.
+  std::string FailToReopen(Random& random) {
+    const int32_t kind = random.Below(3);
+    std::optional<MenuItemDbHandler> source;
+    if (kind == 2) source.emplace(Fresh());
+    bool failed = false;
+    {
+      const FailingAllocation failing(random.Below(kind == 0 ? 4 : 400));
+      try {
+        if (kind == 0) {
+          menu_.Close();
+        } else if (kind == 1) {
+          menu_.Open(&databases_, kApp, kUser, "");
+        } else {
+          menu_.CopyFrom(*source);
+        }
+      } catch (const std::bad_alloc&) {
+      }
+      failed = failing.Failed();
+    }
+    const char* const what = kind == 0 ? "close" : kind == 1 ? "open" : "copy";
+    if (menu_.IsOpen()) {
+      if (failed) {
+        // A copy that fails before it changes anything leaves the handler as it was, with the same records.
+        bool isAsItWas = menu_.AppId() == kApp;
+        for (const int32_t id : plain_.Ids())
+          isAsItWas &= menu_.GetItem(id, /*raise=*/false) == plain_.Item(id);
+        if (isAsItWas) return std::string(what) + ", which fails and changes nothing";
+        ADD_FAILURE() << what << " failed and left the handler open, but not as it was";
+        Reload();
+        return what;
+      }
+      Refill();
+      return std::string(what) + ", which succeeds";
+    }
+    EXPECT_TRUE(menu_.IsEmpty() && menu_.AppId() == kNoId) << what;
+    CommandRec item;
+    menu_.MakeItem(item, 0, kTopLevel, kNoId, kNoId, 0, "CLOSED", "Closed", /*flags=*/1);
+    EXPECT_EQ(RAISED(DbDescError, menu_.SaveNewItem(item, /*raise=*/false)).code, kNoDatabase);
+    EXPECT_TRUE(menu_.Open(&databases_, kApp, kUser, ""));
+    Refill();
+    return std::string(what) + (failed ? ", which fails" : "") + ", then open";
+  }
+
   std::string Step(Random& random) {
     const int32_t kind = random.Below(100);
     if (kind < 25) return SaveNew(random);
@@ -381,10 +463,19 @@ class StoredMenuAgainstPlainLists : public StoredMenuTest, public testing::WithP
     if (kind < 50) {
       const int32_t id = random.Chance(90) ? HeldId(random) : kMissingId;
       const bool isHeld = plain_.Item(id) != nullptr;
+      // The model and the open transaction both lose the command, as when the commit succeeds.
+      const bool endFails = isHeld && random.Chance(10);
       plain_.Remove(id);
-      EXPECT_EQ(menu_.EraseItem(id, /*raise=*/false, /*batch=*/false), isHeld);
+      if (endFails) {
+        FailEndOfTransaction(/*commit=*/true);
+        EXPECT_EQ(RAISED(DbDescError, menu_.EraseItem(id, /*raise=*/false, /*batch=*/false)).code,
+                  kOutOfMemory);
+        CommitOpenTransaction();
+      } else {
+        EXPECT_EQ(menu_.EraseItem(id, /*raise=*/false, /*batch=*/false), isHeld);
+      }
       rows_.erase(id);
-      return "erase " + std::to_string(id);
+      return "erase " + std::to_string(id) + (endFails ? ", its commit and rollback failing" : "");
     }
     if (kind < 56) return Reorder(random);
     if (kind < 60) {
@@ -401,6 +492,7 @@ class StoredMenuAgainstPlainLists : public StoredMenuTest, public testing::WithP
       Reload();
       return "enable, then reload, " + std::to_string(id);
     }
+    if (kind < 64) return FailToReopen(random);
     if (kind < 90) {
       if (CommandRec* held = plain_.Item(HeldId(random))) random.ChangeInPlace(*held);
       return "change in place";
