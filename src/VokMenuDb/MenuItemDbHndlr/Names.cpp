@@ -48,6 +48,9 @@ bool MenuItemDbHandler::ReadCommandNames(std::map<std::string, std::string>& nam
 
 bool MenuItemDbHandler::ReadLanguageNames(std::map<int32_t, std::string>& names,
                                           const std::string& language) {
+  // SetLanguage asks with an empty map, having stored the language, and then gives the commands the names
+  // read here; nothing between can fail.
+  const bool isSwitch = names.empty() && language == GetLanguage();
   const bool isDefault = language.empty();
   RdmTable& table = isDefault ? commandsTable_ : namesTable_;
   ClearListAndImage(table);
@@ -76,8 +79,7 @@ bool MenuItemDbHandler::ReadLanguageNames(std::map<int32_t, std::string>& names,
     WriteAppId(table);
     ForEachListedRow(table, hasAppId_ ? "NYV_APP" : "NYV_ID", add);
   }
-  // SetLanguage stores the language, and then gives the commands the names read here; nothing between can
-  // fail. So the notes take the names last, all or none, and a reading that fails leaves them as the model.
-  if (language == GetLanguage()) stored_.NoteNames(names, language);
+  // So the notes take the names last, all or none, and a reading that fails leaves them as the model.
+  if (isSwitch) stored_.NoteNames(names, language);
   return !names.empty();
 }

@@ -115,11 +115,11 @@ void MenuItemDbHandler::CloseAfterFailure() noexcept {
 
 void MenuItemDbHandler::CopyFrom(const MenuItemDbHandler& source) {
   if (&source == this) return;
-  // The source may have borrowed this handler's own description.
+  // These two may fail, and change nothing. The source may have borrowed this handler's own description.
   DescriptionHolder next = source.database_.Owns() ? DescriptionHolder::CopyOf(*source.GetDbDesc())
                                                    : database_.Borrow(source.GetDbDesc());
   StoredCommands notes = source.stored_;
-  // Where anything fails after this, the handler is closed.
+  // From here a failure leaves the handler closed.
   Close();
   try {
     AssignModel(source);
