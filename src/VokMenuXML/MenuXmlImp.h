@@ -31,7 +31,7 @@ class MenuXmlImp {
   void SetDbDescMap(DbDescMap* databases);
 
   // Raises kCannotReadDefinition, also for a file of 4 GB or more. With deleteAfter, an imported file is
-  // deleted if it can be.
+  // deleted if it can be. The file's text is held only until it is parsed.
   int32_t ImportFile(const std::string& path, bool withCommands, bool lenient, bool deleteAfter);
   // The text is plain or coded, and is read up to its zero byte; only a `length` of exactly that many bytes
   // and the 4 of a coded text's last check text lets the reading go on past it. A text that does not parse

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "VokCoders/IniCoder.h"
 #include "VokCoders/KeySettings.h"
@@ -39,7 +40,7 @@ std::string Decoded(IniCoder& coder, const std::string& text) {
 
 std::string PlainText(const char* text, size_t length) {
   IniCoder coder(DefinitionKey());
-  const std::string upToZero = text != nullptr ? text : "";
+  std::string upToZero = text != nullptr ? text : "";
   std::string decoded = Decoded(coder, upToZero);
   // The one zero byte that a coded text can hold is the first of its last check text. Past it, only the
   // length of such a text tells that the caller's block goes on.
@@ -47,7 +48,13 @@ std::string PlainText(const char* text, size_t length) {
   if (decoded.empty() && text != nullptr && withCheckText == length) {
     decoded = Decoded(coder, {text, withCheckText});
   }
-  return decoded.empty() ? upToZero : decoded;
+  return decoded.empty() ? std::move(upToZero) : std::move(decoded);
+}
+
+// The file's text goes as soon as it is converted.
+std::string PlainTextOfFile(const std::string& path) {
+  const std::string text = ReadWholeFile(path);
+  return PlainText(text.c_str(), text.size());
 }
 
 // The parser accepts an end tag outside every element. It is the sign of a root that was closed too early,
@@ -66,22 +73,30 @@ int ErrorLine(const TiXmlDocument& document, const std::string& input) {
   return LineAt(input.data(), input.data() + std::max<size_t>(input.size(), 1) - 1);
 }
 
+// Parses a plain text into the document and gives its root. The import reads only the document, so the text
+// and the parser's input go when this returns.
+const TiXmlNode* ParsedRoot(std::string plain, TiXmlDocument& document) {
+  const std::string input = ParserInput(std::move(plain));
+  document.Parse(input.c_str(), nullptr, TIXML_ENCODING_LEGACY);
+  const TiXmlNode* root = MenuXmlImp::GetChild(&document, "appright", /*required=*/true);
+  if (document.Error()) RefuseDefinition(document.ErrorDesc(), ErrorLine(document, input));
+  RefuseStrayEndTag(document);
+  return root;
+}
+
 }  // namespace
 
 int32_t MenuXmlImp::ImportFile(const std::string& path, bool withCommands, bool lenient, bool deleteAfter) {
-  const std::string text = ReadWholeFile(path);
-  const int32_t appId = ImportBuffer(text.c_str(), static_cast<uint32_t>(text.size()), withCommands, lenient);
+  TiXmlDocument document;
+  const TiXmlNode* root = ParsedRoot(PlainTextOfFile(path), document);
+  const int32_t appId = ImportAppRight(root, withCommands, lenient);
   if (appId != 0 && deleteAfter) RemoveFile(path, /*clearReadOnly=*/true, /*raise=*/false);
   return appId;
 }
 
 int32_t MenuXmlImp::ImportBuffer(const char* text, uint32_t length, bool withCommands, bool lenient) {
-  const std::string input = ParserInput(PlainText(text, length));
   TiXmlDocument document;
-  document.Parse(input.c_str(), nullptr, TIXML_ENCODING_LEGACY);
-  const TiXmlNode* root = GetChild(&document, "appright", /*required=*/true);
-  if (document.Error()) RefuseDefinition(document.ErrorDesc(), ErrorLine(document, input));
-  RefuseStrayEndTag(document);
+  const TiXmlNode* root = ParsedRoot(PlainText(text, length), document);
   return ImportAppRight(root, withCommands, lenient);
 }
 
