@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "VokUtils/IntegerText.h"
+#include "VokUtils/PrintfFormat.h"
 #include "VokUtils/VokUtils/DoubleText.h"
 
 // A string that may have a locale of its own, and otherwise goes by the global one. The locale decides case,
@@ -60,8 +61,8 @@ class voString : public std::string {
 
   // printf without a limit on the length. What the runtime cannot format raises VokExceptBase
   // kConversionFailed.
-  [[gnu::format(gnu_printf, 2, 3)]] voString& Format(const char* format, ...);
-  [[gnu::format(gnu_printf, 2, 3)]] voString& AppendFormat(const char* format, ...);
+  VOK_PRINTF_FORMAT(2, 3) voString& Format(const char* format, ...);
+  VOK_PRINTF_FORMAT(2, 3) voString& AppendFormat(const char* format, ...);
   voString& FormatV(const char* format, va_list arguments);
   voString& AppendFormatV(const char* format, va_list arguments);
   // `out` receives a block from new[], which the caller owns.
