@@ -99,7 +99,7 @@ int64_t Connection::DataVersion() {
 
 int64_t Connection::FileBytes() {
   sqlite3_file* file = nullptr;
-  Check(sqlite3_file_control(database_.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file));
+  Check(sqlite3_file_control(database_.get(), "main", SQLITE_FCNTL_FILE_POINTER, static_cast<void*>(&file)));
   sqlite3_int64 bytes = 0;
   if (file != nullptr && file->pMethods != nullptr) Check(file->pMethods->xFileSize(file, &bytes));
   return bytes;
