@@ -118,7 +118,10 @@ TEST_F(DbDescOlderCopy, TouchesNoRecordOfAnotherLayout) {
       [](auto& records) { records[0].fields[1].length = 2; },
       [](auto& records) { std::swap(records[0].fields[4], records[0].fields[5]); },
       [](auto& records) { std::swap(records[0], records[1]); },
-      [](auto& records) { std::swap(records[0], records.emplace_back(records[1])); },
+      [](auto& records) {
+        records.push_back(records[1]);
+        std::swap(records[0], records.back());
+      },
   };
   const Raised unknownRecord = {kUnknownRecord, {"ITEMS"}};
   for (const auto& change : changes) {
