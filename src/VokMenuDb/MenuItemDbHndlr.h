@@ -35,8 +35,9 @@
 //   change the model and the loaded rights, not the rows. The checks cannot see the writes of another handler
 //   or program, a rollback by the caller (of a transaction that it began, or of one that the handler failed
 //   to end), nor the rows of an application chosen by SetAppId. Load the menu after those. Where a failure
-//   leaves the handler unsure of the rows (a failed rollback among them), the next SaveNewItem, SaveItem or
-//   ReorderChildren reads them again before it checks a name.
+//   leaves the handler unsure of the rows (a failed rollback or reload among them), the next SaveNewItem,
+//   SaveItem or ReorderChildren reads them again before it checks a name, and so does a switch of the
+//   language before it notes which names are translations.
 // - Opening, Close and CopyFrom are whole, or leave the handler closed: not open, its model cleared, and
 //   every write raising kNoDatabase.
 // - With `positioned`, the caller has begun the transaction and defined the table's primary key.

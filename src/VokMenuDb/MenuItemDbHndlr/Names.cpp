@@ -51,6 +51,9 @@ bool MenuItemDbHandler::ReadLanguageNames(std::map<int32_t, std::string>& names,
   // SetLanguage asks with an empty map, having stored the language, and then gives the commands the names
   // read here; nothing between can fail.
   const bool isSwitch = names.empty() && language == GetLanguage();
+  // Stale notes may miss rows, say after a reload that failed; those would lose their translations, which a
+  // save would then store as their own names.
+  if (isSwitch) RereadStoredIfStale();
   const bool isDefault = language.empty();
   RdmTable& table = isDefault ? commandsTable_ : namesTable_;
   ClearListAndImage(table);

@@ -662,4 +662,34 @@ TEST_F(MenuCommandsTest, ALanguageSwitchThatFailsAtAnyAllocationLeavesEveryRowIt
   SetServerCallHook(nullptr);
 }
 
+TEST_F(MenuCommandsTest, ALanguageSwitchAfterAReloadThatFailedLeavesEveryRowItsOwnName) {
+  SetServerCallHook(&FailingAllocation::Spare);
+  int partlyLoaded = 0;
+  for (int64_t spared = 0;; ++spared) {
+    SCOPED_TRACE("allocation " + std::to_string(spared));
+    RestartWithParts({});
+    bool failed = false;
+    {
+      const FailingAllocation failing(spared);
+      try {
+        menu_.LoadMenu();
+      } catch (const std::bad_alloc&) {
+      }
+      failed = failing.Failed();
+    }
+    // The model holds the commands read before the failure, which now take their German names.
+    menu_.SetLanguage("DE");
+    for (const int32_t id : {kOpen, kSave}) {
+      if (!menu_.HasItem(id)) continue;
+      EXPECT_NE(Item(id).name, id == kOpen ? "Open" : "Save");
+      EXPECT_TRUE(Save(Item(id)));
+      partlyLoaded += failed;
+    }
+    EXPECT_THAT(Stored("CMD_NAME", "COMMANDS", "CMD_ID IN (2, 3)"), ElementsAre("Open", "Save"));
+    if (!failed || HasFailure()) break;
+  }
+  EXPECT_GT(partlyLoaded, 0);
+  SetServerCallHook(nullptr);
+}
+
 }  // namespace
