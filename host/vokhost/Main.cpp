@@ -13,6 +13,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "VokCoders/IniCoder.h"
@@ -90,13 +91,13 @@ std::chrono::milliseconds StoreWait() {
       static_cast<int64_t>(1000 * std::clamp<double>(seconds, 0, kStoreWait.count())));
 }
 
-// The server holds on to the store that it could open.
-void ChooseStore(const std::string& path, standin::IfMissing ifMissing) {
+// The server holds on to the store that it could open. `name` is in UTF-8.
+void ChooseStore(const std::string& store, const std::string& name, standin::IfMissing ifMissing) {
   try {
-    standin::UseFileStore(StorePath(path), ifMissing);
+    standin::UseFileStore(name, ifMissing);
   } catch (const std::runtime_error& error) {
     if (standin::StoreWasInUse()) {
-      throw Refusal("The store " + path + " is in use by another program", kLockedByOther);
+      throw Refusal("The store " + store + " is in use by another program", kLockedByOther);
     }
     throw DbDescError(kCannotOpenFile, ThrowLocation::Here(), StrVector(FromTerminal(error.what())));
   }
@@ -111,39 +112,72 @@ DbDescMap OpenDatabases() {
   return databases;
 }
 
-// A path whose last part is no file's name.
-bool NamesFolder(const std::filesystem::path& path) {
-  return !path.has_filename() || path.filename() == "." || path.filename() == "..";
+// In the terminal's text.
+std::string Shown(const std::filesystem::path& path) {
+  const std::u8string name = path.u8string();
+  std::string text(name.begin(), name.end());
+  if (!kTerminalIsUtf8) Utf8ToAnsi(std::string(text), text, /*raise=*/false);
+  return text;
+}
+
+// Why the lock cannot be taken on what the store's path leads to.
+[[noreturn]] void RefuseStore(const std::string& store, const std::error_code& error) {
+  const std::error_condition why = error.default_error_condition();
+  const std::string text = "The store " + store;
+  if (why == std::errc::is_a_directory) throw Refusal(text + " names a folder, not a file", kCannotOpenFile);
+  // Where another program's sharing keeps others from writing the file, on Windows.
+  if (why == std::errc::device_or_resource_busy) {
+    throw Refusal(text + " is in use by another program", kLockedByOther);
+  }
+  const std::string reason = " (" + error.message() + ")";
+  if (why == std::errc::permission_denied || why == std::errc::operation_not_permitted ||
+      why == std::errc::read_only_file_system || why == std::errc::no_space_on_device) {
+    throw Refusal(text + " may not be written" + reason, kCannotWriteFile);
+  }
+  throw Refusal(text + " cannot be opened" + reason, kCannotOpenFile);
+}
+
+// What a failed import could not put back, told after its failure.
+std::string unputBack;
+
+std::string Told(const std::string& store, const StoreSafekeeping::Leftover& leftover) {
+  if (!leftover.movedTo.empty())
+    return "A file that stood at " + store + " was left at " + Shown(leftover.movedTo);
+  return "The new store " + store + " could not be removed (" + leftover.whyNotRemoved.message() +
+         "); an empty file was left";
 }
 
 // Another import of the same store waits for this one, and any store is left as whole as SQLite keeps it.
 void Import(const std::string& store, const std::string& file, bool withCommands, bool deleteAfter) {
   if (store.empty()) throw Refusal("No store was named", kCannotOpenFile);
   const std::string utf8 = StorePath(store);
-  const std::filesystem::path path(std::u8string(utf8.begin(), utf8.end()));
-  const std::filesystem::path storeFile = StoreSafekeeping::FileOf(path);
-  std::error_code error;
-  if (NamesFolder(path) || (!storeFile.empty() && NamesFolder(storeFile)) ||
-      std::filesystem::is_directory(storeFile, error)) {
-    throw Refusal("The store " + store + " names a folder, not a file", kCannotOpenFile);
+  std::optional<StoreLock> lock;
+  try {
+    lock.emplace(std::filesystem::path(std::u8string(utf8.begin(), utf8.end())), StoreWait());
+  } catch (const std::system_error& error) {
+    RefuseStore(store, error.code());
   }
-
-  const StoreLock lock(path, storeFile, StoreWait());
-  if (!lock.IsHeld()) {
+  if (!lock->IsHeld()) {
     throw Refusal("The store " + store + " is in use by another import; nothing was changed", kLockedByOther);
   }
-  const StoreSafekeeping safekeeping(lock, storeFile);
-  ChooseStore(store, standin::IfMissing::kCreate);
+  const std::u8string name = lock->Name().u8string();
+  const StoreSafekeeping safekeeping(*lock);
+  bool isChosen = false;
   int32_t appId = 0;
   try {
+    ChooseStore(store, std::string(name.begin(), name.end()), standin::IfMissing::kCreate);
+    isChosen = true;
     DbDescMap databases = OpenDatabases();
     appId = MenuXmlImp(&databases).ImportFile(file, withCommands, /*lenient=*/true, deleteAfter);
   } catch (...) {
-    // Another program may have written to the store since it was made, or may be writing to it now.
-    const bool isOwn = standin::StoreHoldsOnlyItsTables();
+    // Another program may have written to the store since it was made, or may be writing to it now: one that
+    // held it as the server opened it may commit into it yet.
+    const bool isOwn = isChosen && standin::StoreHoldsOnlyItsTables();
     const bool wasInUse = standin::StoreWasInUse();
     standin::UseMemoryStore();  // Lets go of the file.
-    if (isOwn) safekeeping.PutBack();
+    if (isChosen || !wasInUse) {
+      if (const auto leftover = safekeeping.PutBack(isOwn)) unputBack = Told(store, *leftover);
+    }
     if (wasInUse) throw Refusal("The store " + store + " is in use by another program", kLockedByOther);
     throw;
   }
@@ -193,7 +227,7 @@ void PrintTree(const MenuItemDbHandler& menu, bool onlyAllowed) {
 }
 
 void Menu(const std::string& store, const std::string& app, const std::optional<std::string>& user) {
-  ChooseStore(store, standin::IfMissing::kFail);
+  ChooseStore(store, StorePath(store), standin::IfMissing::kFail);
   DbDescMap databases = OpenDatabases();
   const int32_t appId = VokAppDbHandler(databases).SelectByShortName(app);
   if (appId == VokAppDbHandler::kNoApplication) {
@@ -277,6 +311,7 @@ int main(int argc, char** argv) {
     Run(*invocation);
   } catch (...) {
     Complain();
+    if (!unputBack.empty()) std::fprintf(stderr, "vokhost: %s\n", unputBack.c_str());
     if (invocation->command == Command::kImport) TellZeroByte(invocation->operands[1]);
     return kFailed;
   }

@@ -1,7 +1,6 @@
 #include "vokhost/StoreFile.h"
 
 #include <string>
-#include <system_error>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -13,6 +12,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string_view>
+#include <vector>
 #endif
 
 namespace fs = std::filesystem;
@@ -28,9 +29,14 @@ constexpr uint64_t kLockedByte = uint64_t{1} << 62;
 // Another run may remove the file while this one has it open.
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-[[noreturn]] void Fail() {
-  throw std::system_error(static_cast<int>(GetLastError()), std::system_category());
+// The server's opening of the store follows links, as the system's does.
+constexpr bool kServerFollowsLinks = true;
+
+[[noreturn]] void Fail(DWORD error = GetLastError()) {
+  throw std::system_error(static_cast<int>(error), std::system_category());
 }
+
+std::error_code LastError() { return {static_cast<int>(GetLastError()), std::system_category()}; }
 
 HANDLE OpenFile(const fs::path& path, DWORD disposition) {
   return CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr, disposition,
@@ -44,25 +50,41 @@ OVERLAPPED AtLockedByte() {
   return at;
 }
 
-std::optional<StoreFile::Id> IdOf(HANDLE handle) {
-  BY_HANDLE_FILE_INFORMATION information;
-  if (!GetFileInformationByHandle(handle, &information)) return std::nullopt;
-  return StoreFile::Id{information.dwVolumeSerialNumber,
-                       (uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
+StoreFile::Id IdOf(const BY_HANDLE_FILE_INFORMATION& information) {
+  return {information.dwVolumeSerialNumber,
+          (uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
 }
 
 HANDLE HandleOf(intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 
 // Neither replaces a file that is there.
-bool MoveName(const fs::path& from, const fs::path& to) {
-  return MoveFileExW(from.c_str(), to.c_str(), 0) != 0;
+std::error_code MoveName(const fs::path& from, const fs::path& to) {
+  return MoveFileExW(from.c_str(), to.c_str(), 0) ? std::error_code() : LastError();
 }
 
-bool DeleteName(const fs::path& name) { return DeleteFileW(name.c_str()) != 0; }
+std::error_code DeleteName(const fs::path& name) {
+  return DeleteFileW(name.c_str()) ? std::error_code() : LastError();
+}
 
 uint32_t ProcessId() { return GetCurrentProcessId(); }
 
 }  // namespace
+
+// The system follows the links, for the server as for the lock. The name is made whole as SQLite makes it,
+// which also keeps a name that starts with \\?\ as it is.
+fs::path StoreFile::Resolve(const fs::path& path) {
+  if (!path.has_filename() || path.filename() == "." || path.filename() == "..") {
+    throw std::system_error(std::make_error_code(std::errc::is_a_directory));
+  }
+  std::wstring name(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD size = GetFullPathNameW(path.c_str(), static_cast<DWORD>(name.size()), name.data(), nullptr);
+    if (size == 0) Fail();
+    const bool isWhole = size < name.size();
+    name.resize(size);
+    if (isWhole) return name;
+  }
+}
 
 std::optional<StoreFile::Id> StoreFile::IdentityOf(const fs::path& path, LastLink lastLink) {
   // Backup semantics open a folder too; with no access asked but the attributes, no sharing stands in the
@@ -72,21 +94,34 @@ std::optional<StoreFile::Id> StoreFile::IdentityOf(const fs::path& path, LastLin
   const HANDLE handle =
       CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING, flags, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
-  const std::optional<Id> id = IdOf(handle);
+  BY_HANDLE_FILE_INFORMATION information;
+  const bool isTold = GetFileInformationByHandle(handle, &information) != 0;
   CloseHandle(handle);
-  return id;
+  if (!isTold) return std::nullopt;
+  return IdOf(information);
 }
 
-StoreFile::StoreFile(const fs::path& path, const fs::path& file) {
-  for (;;) {
-    HANDLE handle = OpenFile(path, OPEN_EXISTING);
-    handle_ = reinterpret_cast<intptr_t>(handle);
-    if (handle != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_NOT_FOUND || file.empty()) return;
-    handle = OpenFile(file, CREATE_NEW);
-    handle_ = reinterpret_cast<intptr_t>(handle);
-    created_ = handle != INVALID_HANDLE_VALUE;
-    if (created_ || GetLastError() != ERROR_FILE_EXISTS) return;
+StoreFile::StoreFile(const fs::path& name) {
+  // A folder would only be refused access.
+  const DWORD attributes = GetFileAttributesW(name.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    throw std::system_error(std::make_error_code(std::errc::is_a_directory));
   }
+  HANDLE handle = OpenFile(name, OPEN_EXISTING);
+  if (handle == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_NOT_FOUND) {
+    handle = OpenFile(name, CREATE_NEW);
+    created_ = handle != INVALID_HANDLE_VALUE;
+    // Another run may have made the file meanwhile. A link that leads nowhere, as Wine shows one of Linux,
+    // is neither opened nor replaced.
+    if (!created_ && GetLastError() == ERROR_FILE_EXISTS) {
+      handle = OpenFile(name, OPEN_EXISTING);
+      if (handle == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_NOT_FOUND) {
+        Fail(ERROR_CANT_RESOLVE_FILENAME);
+      }
+    }
+  }
+  handle_ = reinterpret_cast<intptr_t>(handle);
+  if (!IsOpen()) Fail();
 }
 
 StoreFile::~StoreFile() {
@@ -113,9 +148,9 @@ std::optional<StoreFile::Id> StoreFile::Identity() const {
   FILE_STANDARD_INFO standard;
   if (!GetFileInformationByHandleEx(HandleOf(handle_), FileStandardInfo, &standard, sizeof standard)) Fail();
   if (standard.DeletePending) return std::nullopt;
-  const std::optional<Id> id = IdOf(HandleOf(handle_));
-  if (!id) Fail();
-  return id;
+  BY_HANDLE_FILE_INFORMATION information;
+  if (!GetFileInformationByHandle(HandleOf(handle_), &information)) Fail();
+  return IdOf(information);
 }
 
 bool StoreFile::IsEmpty() const {
@@ -138,21 +173,78 @@ constexpr intptr_t kNotOpen = -1;
 // As SQLite makes a new store, less the umask.
 constexpr mode_t kNewFileMode = 0644;
 
-[[noreturn]] void Fail() { throw std::system_error(errno, std::generic_category()); }
+// As many as SQLite follows before it gives up.
+constexpr int kMostLinks = 201;
+
+// The server gets a name without links, from Resolve: one that has come there since is another file's name.
+constexpr bool kServerFollowsLinks = false;
+
+[[noreturn]] void Fail(int error = errno) { throw std::system_error(error, std::generic_category()); }
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
 
 StoreFile::Id IdOf(const struct stat& status) {
   return {static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino)};
 }
 
-bool MoveName(const fs::path& from, const fs::path& to) {
-  return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+std::error_code MoveName(const fs::path& from, const fs::path& to) {
+  return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0 ? std::error_code()
+                                                                                        : LastError();
 }
 
-bool DeleteName(const fs::path& name) { return unlink(name.c_str()) == 0; }
+std::error_code DeleteName(const fs::path& name) {
+  return unlink(name.c_str()) == 0 ? std::error_code() : LastError();
+}
 
 uint32_t ProcessId() { return static_cast<uint32_t>(getpid()); }
 
+// Puts the parts of `text` between its slashes on `pending`, the first one last, where it is taken next. A
+// text that ends in a slash names a folder, as one that ends in "." does.
+void PushParts(std::vector<std::string>& pending, std::string_view text) {
+  std::vector<std::string> parts;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(text.find('/', start), text.size());
+    if (end > start) parts.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  if (text.ends_with('/')) parts.emplace_back(".");
+  pending.insert(pending.end(), parts.rbegin(), parts.rend());
+}
+
 }  // namespace
+
+// Part by part, as SQLite works out the name that it opens: a link's target takes the link's place, and ".."
+// takes back the part before it. A part that is missing ends nothing, so that a link that leads nowhere leads
+// to the name of its target.
+fs::path StoreFile::Resolve(const fs::path& path) {
+  std::vector<std::string> pending;
+  PushParts(pending, path.native());
+  if (path.is_relative()) PushParts(pending, fs::current_path().native());
+  std::string name;
+  bool namesFolder = false;
+  for (int links = 0; !pending.empty();) {
+    const std::string part = std::move(pending.back());
+    pending.pop_back();
+    namesFolder = part == "." || part == "..";
+    if (namesFolder) {
+      if (part == "..") name.resize(std::min(name.rfind('/'), name.size()));
+      continue;
+    }
+    name += '/' + part;
+    struct stat status {};
+    if (lstat(name.c_str(), &status) != 0) {
+      if (errno != ENOENT) Fail();
+      continue;
+    }
+    if (!S_ISLNK(status.st_mode)) continue;
+    if (++links > kMostLinks) Fail(ELOOP);
+    const std::string target = fs::read_symlink(name).native();
+    name.resize(target.starts_with('/') ? 0 : name.size() - part.size() - 1);
+    PushParts(pending, target);
+  }
+  if (namesFolder) throw std::system_error(std::make_error_code(std::errc::is_a_directory));
+  return name;
+}
 
 std::optional<StoreFile::Id> StoreFile::IdentityOf(const fs::path& path, LastLink lastLink) {
   struct stat status {};
@@ -162,15 +254,15 @@ std::optional<StoreFile::Id> StoreFile::IdentityOf(const fs::path& path, LastLin
   return IdOf(status);
 }
 
-StoreFile::StoreFile(const fs::path& path, const fs::path& file) {
-  for (;;) {
-    handle_ = open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (handle_ != kNotOpen || errno != ENOENT || file.empty()) return;
-    // O_EXCL follows no link, so the path with its links followed is created.
-    handle_ = open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+// The name holds no link, and one that has come there since is not followed.
+StoreFile::StoreFile(const fs::path& name) {
+  constexpr int kFlags = O_RDWR | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW;
+  handle_ = open(name.c_str(), kFlags);
+  if (handle_ == kNotOpen && errno == ENOENT) {
+    handle_ = open(name.c_str(), kFlags | O_CREAT | O_EXCL, kNewFileMode);
     created_ = handle_ != kNotOpen;
-    if (created_ || errno != EEXIST) return;
   }
+  if (handle_ == kNotOpen && errno != EEXIST && errno != ELOOP) Fail();
 }
 
 // With the last descriptor of the open file goes its lock.
@@ -207,16 +299,40 @@ bool StoreFile::Empty() const noexcept { return ftruncate(static_cast<int>(handl
 
 #endif
 
-// The name goes first, to one that no run asks for, and only the locked file is deleted: whatever another
-// program put at the name meanwhile goes back. Wine, and Windows without its POSIX semantics, would also keep
-// the name of a deleted file while a run that waits for the lock holds the file open.
-bool StoreFile::RemoveName(const fs::path& name) const {
-  fs::path away = name;
-  away += ".vokhost-removed-" + std::to_string(ProcessId());
+namespace {
+
+// Of names for the move of a removed store. More are taken only where someone has put files there.
+constexpr int kMostAwayNames = 100;
+
+}  // namespace
+
+bool StoreFile::IsAt(const fs::path& name) const {
+  const std::optional<Id> locked = IsOpen() ? Identity() : std::nullopt;
+  return locked && locked == IdentityOf(name, kServerFollowsLinks ? LastLink::kFollow : LastLink::kKeep);
+}
+
+// The name goes first, to one that no file has, and only the locked file is deleted: whatever another program
+// put at the name meanwhile goes back. Wine, and Windows without its POSIX semantics, would also keep the
+// name of a deleted file while a run that waits for the lock holds the file open.
+StoreFile::Removal StoreFile::RemoveName(const fs::path& name) const {
+  using enum Removal::Outcome;
   // Told before the move: Wine tells a moved file's volume by the name that it was opened with.
   const std::optional<Id> locked = Identity();
-  if (!locked || !MoveName(name, away)) return false;
-  if (IdentityOf(away, LastLink::kKeep) == locked) return DeleteName(away);
-  MoveName(away, name);  // Fails, and leaves both, where the name has been taken again.
-  return false;
+  if (!locked || IdentityOf(name, LastLink::kKeep) != locked) return {kNotRemoved};
+  const std::string stem = ".vokhost-removed-" + std::to_string(ProcessId());
+  fs::path away;
+  std::error_code error;
+  for (int tried = 0; tried < kMostAwayNames; ++tried) {
+    away = name;
+    away += tried == 0 ? stem : stem + '-' + std::to_string(tried);
+    error = MoveName(name, away);
+    if (error != std::errc::file_exists) break;
+  }
+  if (error) return {kNotRemoved, error};
+  if (IdentityOf(away, LastLink::kKeep) != locked) {
+    // Another program's file took the name between the look and the move.
+    return MoveName(away, name) ? Removal{kLeftAway, {}, away} : Removal{kNotRemoved};
+  }
+  error = DeleteName(away);
+  return error ? Removal{kLeftAway, error, away} : Removal{kRemoved};
 }

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <system_error>
 
 // A store file open for reading and writing, closed with the object, and the calls of the system that
 // StoreLock makes on it:
 //
-//   StoreFile file(path, StoreSafekeeping::FileOf(path));
-//   if (file.IsOpen() && file.TryLock()) ... file.Identity() against IdentityOf(path, LastLink::kFollow) ...
+//   const std::filesystem::path name = StoreFile::Resolve(path);
+//   StoreFile file(name);
+//   if (file.IsOpen() && file.TryLock() && file.IsAt(name)) ... the server opens `name` ...
 //
 // What fails for another reason than the one that a result tells throws std::system_error.
 class StoreFile {
@@ -20,15 +22,29 @@ class StoreFile {
 
     bool operator==(const Id&) const = default;
   };
-  enum class LastLink { kFollow, kKeep };
+  // What became of a name that RemoveName was given.
+  struct Removal {
+    enum class Outcome {
+      kRemoved,
+      kNotRemoved,  // The name is as it was: it named another file, or `error` tells why it stays.
+      kLeftAway,    // A file that stood at the name was left at `away`.
+    };
+    Outcome outcome;
+    std::error_code error = {};
+    std::filesystem::path away = {};
+  };
 
-  // Of the file that `path` leads to, or with kKeep of the link itself when `path` names one. Nothing when
-  // there is neither.
-  static std::optional<Id> IdentityOf(const std::filesystem::path& path, LastLink lastLink);
+  // The one name by which both the lock and the server reach the store at `path`: an absolute one, on Linux
+  // with every link followed as SQLite follows them (more than the system does), the last one too where it
+  // leads nowhere, so that the name itself holds no link. A path that names a folder, by its form or by a
+  // link's, throws std::errc::is_a_directory; a link loop, or a part that cannot be looked at, throws too.
+  static std::filesystem::path Resolve(const std::filesystem::path& path);
 
-  // Opens the file that `path` leads to; when there is none, creates one at `file`, the path with its links
-  // followed, unless something else is there by then. Not open when neither can be done.
-  StoreFile(const std::filesystem::path& path, const std::filesystem::path& file);
+  // Opens the file at `name`, one that Resolve gave, or creates it where nothing is there. Not open where the
+  // name changed meanwhile (a file came, or a link): it wants resolving again. Where nothing that the lock
+  // can hold is there, such as a folder, a folder that is gone, or on Windows a file that another program
+  // keeps others from writing or a link that leads nowhere, it throws.
+  explicit StoreFile(const std::filesystem::path& name);
   ~StoreFile();
   StoreFile(const StoreFile&) = delete;
   StoreFile& operator=(const StoreFile&) = delete;
@@ -38,17 +54,27 @@ class StoreFile {
   // Takes the lock on the file without waiting, or tells that another opening of the file holds it. It goes
   // with the object. SQLite's locks neither meet it nor drop it.
   bool TryLock();
-  // Nothing once the file is on its way out.
-  std::optional<Id> Identity() const;
+  // Whether `name` still leads to this file as the server would open it: on Linux the name itself, not a
+  // link there; on Windows with the links that the system follows. False once the file is on its way out.
+  bool IsAt(const std::filesystem::path& name) const;
   // A regular file without a byte.
   bool IsEmpty() const;
   // Cuts the file to no bytes. False when that fails.
   bool Empty() const noexcept;
   // Removes `name` where it is a name of this file. It leads nowhere at once, even while another run has the
-  // file open; the file goes with its last name and its last opening. False when nothing was removed.
-  bool RemoveName(const std::filesystem::path& name) const;
+  // file open; the file goes with its last name and its last opening. On the way, the name is moved to one
+  // that no file has, next to it.
+  Removal RemoveName(const std::filesystem::path& name) const;
 
  private:
+  enum class LastLink { kFollow, kKeep };
+
+  // Of the file that `path` leads to, or with kKeep of the link itself when `path` names one. Nothing when
+  // there is neither.
+  static std::optional<Id> IdentityOf(const std::filesystem::path& path, LastLink lastLink);
+  // Nothing once the file is on its way out.
+  std::optional<Id> Identity() const;
+
   intptr_t handle_;  // A descriptor on Linux, a handle on Windows.
   bool created_ = false;
 };
