@@ -227,7 +227,14 @@ void PrintTree(const MenuItemDbHandler& menu, bool onlyAllowed) {
 }
 
 void Menu(const std::string& store, const std::string& app, const std::optional<std::string>& user) {
-  ChooseStore(store, StorePath(store), standin::IfMissing::kFail);
+  // Rather than the first table that it lacks.
+  const std::string name = StorePath(store);
+  const std::filesystem::path path(std::u8string(name.begin(), name.end()));
+  std::error_code error;
+  if (std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) == 0) {
+    throw Refusal("The file " + store + " is empty and holds no store", kCannotOpenFile);
+  }
+  ChooseStore(store, name, standin::IfMissing::kFail);
   DbDescMap databases = OpenDatabases();
   const int32_t appId = VokAppDbHandler(databases).SelectByShortName(app);
   if (appId == VokAppDbHandler::kNoApplication) {

@@ -24,6 +24,8 @@ expect 2 'usage:*' import store definition.xml --force
 expect 2 'usage:*' menu store WAREHOUSE --no-commands
 expect 1 '* (code 10011)' menu store WAREHOUSE
 [[ ! -e store ]]
+: >empty.db
+expect 1 'vokhost: The file empty.db is empty and holds no store (code 10011)' menu empty.db WAREHOUSE
 
 expect 1 'vokhost: The definition hiányzik.xml cannot be read (code 750)' import store hiányzik.xml
 [[ ! -e store ]] || { echo "a failed import left a new store behind"; exit 1; }
