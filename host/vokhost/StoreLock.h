@@ -38,17 +38,19 @@ class StoreLock {
   StoreLock& operator=(const StoreLock&) = delete;
 
   bool IsHeld() const { return file_.has_value(); }
-  // What the following tell is of a lock that is held.
   // The name that the server opens the store by.
   const std::filesystem::path& Name() const { return name_; }
   Found WhatWasFound() const { return found_; }
+  // Where no lock is held, the following do nothing, and give false.
   // Whether Name() still leads to the locked file, as StoreFile::IsAt tells.
-  bool IsNameOfFile() const { return file_->IsAt(name_); }
-  bool FileIsEmpty() const { return file_->IsEmpty(); }
+  bool IsNameOfFile() const { return file_ && file_->IsAt(name_); }
+  bool FileIsEmpty() const { return file_ && file_->IsEmpty(); }
   // Cuts the locked file to no bytes. False when that fails.
-  bool EmptyFile() const noexcept { return file_->Empty(); }
+  bool EmptyFile() const noexcept { return file_ && file_->Empty(); }
   // Removes Name() where it is a name of the locked file.
-  StoreFile::Removal RemoveFile() const { return file_->RemoveName(name_); }
+  StoreFile::Removal RemoveFile() const {
+    return file_ ? file_->RemoveName(name_) : StoreFile::Removal{StoreFile::Removal::Outcome::kNotRemoved};
+  }
 
  private:
   std::optional<StoreFile> file_;
