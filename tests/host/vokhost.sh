@@ -172,7 +172,7 @@ for made in "${names[@]}"; do
   read -r run name <<<"$made"
   rm -rf at && mkdir -p at/real/sub at/mount at/chain && ln -s real/sub at/link && ln -s real/s.db at/store
   [[ $name != *hard.db ]] || { : >at/real/s.db && ln at/real/s.db at/real/hard.db; }
-  ln -s ../real/s.db at/chain/1 && for link in {2..45}; do ln -s $((link - 1)) at/chain/$link; done
+  ln -s ../real/s.db at/chain/1 && for link in {2..45}; do ln -s $((link - 1)) "at/chain/$link"; done
   $run true 2>/dev/null || { echo "vokhost.sh: skips ($made), which this machine does not allow"; continue; }
   "$vokhost" import at/real/s.db slow.xml >slow.out 2>slow.errors &
   slow=$!
