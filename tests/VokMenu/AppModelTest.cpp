@@ -194,15 +194,7 @@ TEST(AppModelOutOfMemory, AChangeThatFailsAtAnyAllocationChangesNothing) {
       auto model = std::make_unique<VokAppHandler>();
       FillSample(*model);
       prepare(*model);
-      bool failed = false;
-      {
-        const FailingAllocation failing(spared);
-        try {
-          change.make(*model);
-        } catch (const std::bad_alloc&) {
-        }
-        failed = failing.Failed();
-      }
+      const bool failed = FailingAllocation::FailsIn(spared, [&] { change.make(*model); });
       if (!failed) {
         EXPECT_EQ(Seen(*model), Seen(expected)) << change.change;
         break;

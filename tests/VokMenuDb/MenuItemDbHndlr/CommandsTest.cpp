@@ -313,15 +313,7 @@ TEST_F(MenuCommandsTest, AWriteThatFailsAtAnyAllocationLeavesEveryRowKnown) {
       // The model's names are translations, which the rows must not take.
       menu_.SetLanguage("DE");
       example.prepare();
-      bool failed = false;
-      {
-        const FailingAllocation failing(spared);
-        try {
-          example.write();
-        } catch (const std::exception&) {
-        }
-        failed = failing.Failed();
-      }
+      const bool failed = FailingAllocation::FailsIn<std::exception>(spared, [&] { example.write(); });
       bool isSound = true;
       for (const std::string& name : example.names) {
         menu_.SaveNewItem(NewItem(kFile, name, 0), /*raise=*/false);
@@ -641,15 +633,7 @@ TEST_F(MenuCommandsTest, ALanguageSwitchThatFailsAtAnyAllocationLeavesEveryRowIt
     RestartWithParts({});
     storeLongNames();
     menu_.SetLanguage("DE");
-    bool failed = false;
-    {
-      const FailingAllocation failing(spared);
-      try {
-        menu_.SetLanguage("HU");
-      } catch (const std::bad_alloc&) {
-      }
-      failed = failing.Failed();
-    }
+    const bool failed = FailingAllocation::FailsIn(spared, [&] { menu_.SetLanguage("HU"); });
     // As it was, or switched.
     EXPECT_EQ(heldNames(), menu_.GetLanguage() == "HU" ? hungarian : german) << menu_.GetLanguage();
     for (const int32_t id : ids) Save(Item(id));
@@ -668,15 +652,7 @@ TEST_F(MenuCommandsTest, ALanguageSwitchAfterAReloadThatFailedLeavesEveryRowItsO
   for (int64_t spared = 0;; ++spared) {
     SCOPED_TRACE("allocation " + std::to_string(spared));
     RestartWithParts({});
-    bool failed = false;
-    {
-      const FailingAllocation failing(spared);
-      try {
-        menu_.LoadMenu();
-      } catch (const std::bad_alloc&) {
-      }
-      failed = failing.Failed();
-    }
+    const bool failed = FailingAllocation::FailsIn(spared, [&] { menu_.LoadMenu(); });
     // The model holds the commands read before the failure, which now take their German names.
     menu_.SetLanguage("DE");
     for (const int32_t id : {kOpen, kSave}) {

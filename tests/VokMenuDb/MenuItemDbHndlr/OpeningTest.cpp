@@ -251,15 +251,7 @@ TEST_F(MenuOpeningTest, AFailureAtAnyAllocationLeavesTheHandlerAsItWasOrClosed) 
       source.reset();
       RestartWithParts({});
       source.emplace(&databases_, kOtherApp, kNoId, "");
-      bool failed = false;
-      {
-        const FailingAllocation failing(spared);
-        try {
-          example.call();
-        } catch (const std::bad_alloc&) {
-        }
-        failed = failing.Failed();
-      }
+      const bool failed = FailingAllocation::FailsIn(spared, [&] { example.call(); });
       // Open, and as it was or as the call leaves it; or closed.
       const int32_t appId = menu_.AppId();
       if (menu_.IsOpen()) {

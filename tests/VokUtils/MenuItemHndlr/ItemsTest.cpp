@@ -119,15 +119,7 @@ TEST_F(MenuModelItems, AnUpdateThatFailsAtAnyAllocationChangesNothing) {
   const CommandRec before = *Item(4);
   int failures = 0;
   for (int64_t spared = 0;; ++spared) {
-    bool failed = false;
-    {
-      const FailingAllocation failing(spared);
-      try {
-        menu_.UpdateItem(moved, /*raise=*/true);
-      } catch (const std::bad_alloc&) {
-      }
-      failed = failing.Failed();
-    }
+    const bool failed = FailingAllocation::FailsIn(spared, [&] { menu_.UpdateItem(moved, /*raise=*/true); });
     if (!failed) break;
     ++failures;
     EXPECT_EQ(*Item(4), before) << spared;
