@@ -38,7 +38,7 @@ refusals=('command at/loop 10011 cannot be opened (Too many levels of symbolic l
 for refusal in "${refusals[@]}"; do
   read -r run name code reason <<<"$refusal"
   rm -rf at && mkdir -p at/real at/mount && ln -s loop at/loop && : >at/file && cp store at/real/s.db
-  $run true 2>/dev/null || { echo "vokhost.sh: skips ($refusal), which this machine does not allow"; continue; }
+  $run true 2>/dev/null || { echo "vokhost-store.sh: skips ($refusal), which this machine does not allow"; continue; }
   before=$(listing at; listing at/real)
   status=0
   $run timeout 10 "$vokhost" import "$name" shop.xml 2>errors || status=$?
@@ -90,7 +90,7 @@ for made in "${names[@]}"; do
   rm -rf at && mkdir -p at/real/sub at/mount at/chain && ln -s real/sub at/link && ln -s real/s.db at/store
   [[ $name != *hard.db ]] || { : >at/real/s.db && ln at/real/s.db at/real/hard.db; }
   ln -s ../real/s.db at/chain/1 && for link in {2..45}; do ln -s $((link - 1)) "at/chain/$link"; done
-  $run true 2>/dev/null || { echo "vokhost.sh: skips ($made), which this machine does not allow"; continue; }
+  $run true 2>/dev/null || { echo "vokhost-store.sh: skips ($made), which this machine does not allow"; continue; }
   "$vokhost" import at/real/s.db slow.xml >slow.out 2>slow.errors &
   slow=$!
   opened $slow at/real/s.db
@@ -112,7 +112,7 @@ changes=('real/s.db|ln -s real/s.db store|ln -sfn gone.db store'
 # sanitizers may end the slow import too soon.
 going() {
   kill -0 "$@" 2>/dev/null && return
-  echo "vokhost.sh: ($made) came too late, as the slow import had ended"
+  echo "vokhost-store.sh: ($made) came too late, as the slow import had ended"
   return 1
 }
 # bounded PID: ends the run PID where it outlasts the longest wait.
