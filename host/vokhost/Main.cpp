@@ -91,13 +91,18 @@ std::chrono::milliseconds StoreWait() {
       static_cast<int64_t>(1000 * std::clamp<double>(seconds, 0, kStoreWait.count())));
 }
 
+// Another connection held the store for longer than SQLite waits, or on Windows kept it from being opened.
+Refusal InUseByAnotherProgram(const std::string& store) {
+  return Refusal("The store " + store + " is in use by another program", kLockedByOther);
+}
+
 // The server holds on to the store that it could open. `name` is in UTF-8.
 void ChooseStore(const std::string& store, const std::string& name, standin::IfMissing ifMissing) {
   try {
     standin::UseFileStore(name, ifMissing);
   } catch (const std::runtime_error& error) {
     if (standin::StoreWasInUse()) {
-      throw Refusal("The store " + store + " is in use by another program", kLockedByOther);
+      throw InUseByAnotherProgram(store);
     }
     throw DbDescError(kCannotOpenFile, ThrowLocation::Here(), StrVector(FromTerminal(error.what())));
   }
@@ -126,9 +131,7 @@ std::string Shown(const std::filesystem::path& path) {
   const std::string text = "The store " + store;
   if (why == std::errc::is_a_directory) throw Refusal(text + " names a folder, not a file", kCannotOpenFile);
   // Where another program's sharing keeps others from writing the file, on Windows.
-  if (why == std::errc::device_or_resource_busy) {
-    throw Refusal(text + " is in use by another program", kLockedByOther);
-  }
+  if (why == std::errc::device_or_resource_busy) throw InUseByAnotherProgram(store);
   const std::string reason = " (" + error.message() + ")";
   if (why == std::errc::permission_denied || why == std::errc::operation_not_permitted ||
       why == std::errc::read_only_file_system || why == std::errc::no_space_on_device) {
@@ -141,10 +144,16 @@ std::string Shown(const std::filesystem::path& path) {
 std::string unputBack;
 
 std::string Told(const std::string& store, const StoreSafekeeping::Leftover& leftover) {
-  if (!leftover.movedTo.empty())
+  if (!leftover.movedTo.empty()) {
     return "A file that stood at " + store + " was left at " + Shown(leftover.movedTo);
-  return "The new store " + store + " could not be removed (" + leftover.whyNotRemoved.message() +
-         "); an empty file was left";
+  }
+  if (!leftover.whyNotRemoved) {
+    return "The store " + store + " could not be emptied again, and holds the failed import's tables";
+  }
+  const std::string text =
+      "The new store " + store + " could not be removed (" + leftover.whyNotRemoved.message();
+  return text + (leftover.isEmpty ? "); an empty file was left"
+                                  : ") nor emptied, and holds the failed import's tables");
 }
 
 // Another import of the same store waits for this one, and any store is left as whole as SQLite keeps it.
@@ -178,7 +187,7 @@ void Import(const std::string& store, const std::string& file, bool withCommands
     if (isChosen || !wasInUse) {
       if (const auto leftover = safekeeping.PutBack(isOwn)) unputBack = Told(store, *leftover);
     }
-    if (wasInUse) throw Refusal("The store " + store + " is in use by another program", kLockedByOther);
+    if (wasInUse) throw InUseByAnotherProgram(store);
     throw;
   }
   standin::UseMemoryStore();  // Before the lock goes, which would take SQLite's locks with it.

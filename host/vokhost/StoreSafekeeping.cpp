@@ -7,14 +7,17 @@ std::optional<StoreSafekeeping::Leftover> StoreSafekeeping::PutBack(bool isOwn) 
   using enum StoreFile::Removal::Outcome;
   try {
     if (!lock_.IsHeld() || !lock_.IsNameOfFile()) return std::nullopt;
-    if (lock_.WhatWasFound() == StoreLock::Found::kEmptyFile && isOwn) lock_.EmptyFile();
+    if (lock_.WhatWasFound() == StoreLock::Found::kEmptyFile) {
+      if (isOwn && !lock_.EmptyFile()) return Leftover{.isEmpty = false};
+      return std::nullopt;
+    }
     if (lock_.WhatWasFound() != StoreLock::Found::kNothing || !(isOwn || lock_.FileIsEmpty())) {
       return std::nullopt;
     }
     const StoreFile::Removal removal = lock_.RemoveFile();
     if (removal.outcome == kLeftAway) return Leftover{removal.error, removal.away};
-    if (removal.outcome == kNotRemoved && removal.error && lock_.EmptyFile()) {
-      return Leftover{removal.error, {}};
+    if (removal.outcome == kNotRemoved && removal.error) {
+      return Leftover{removal.error, {}, lock_.EmptyFile()};
     }
   } catch (const std::exception&) {
     // What cannot be told is left alone.

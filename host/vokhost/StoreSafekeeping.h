@@ -22,8 +22,9 @@ class StoreSafekeeping {
  public:
   // What a put-back left otherwise than it was, to be told.
   struct Leftover {
-    std::error_code whyNotRemoved;  // Why a file that the lock created was emptied instead.
-    std::filesystem::path movedTo;  // Where a file that stood at the name was left instead, if it was.
+    std::error_code whyNotRemoved = {};  // Why a file that the lock created stays.
+    std::filesystem::path movedTo = {};  // Where a file that stood at the name was left instead, if it was.
+    bool isEmpty = true;                 // False where the file that stays could not be emptied either.
   };
 
   explicit StoreSafekeeping(const StoreLock& lock) : lock_(lock) {}
