@@ -2,6 +2,8 @@
 // allocation, and records changed through their pointers; everything a caller sees is compared after every
 // step.
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <functional>
 #include <map>

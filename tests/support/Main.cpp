@@ -2,7 +2,16 @@
 
 #include <cstdlib>
 
+// GCC tells of the address sanitizer by a macro, and clang as a feature.
 #ifdef __SANITIZE_ADDRESS__
+#define WITH_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WITH_ADDRESS_SANITIZER
+#endif
+#endif
+
+#ifdef WITH_ADDRESS_SANITIZER
 // With LOCPATH set, glibc's newlocale never frees its copy of the path.
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
   return "leak:argz_add_sep";
