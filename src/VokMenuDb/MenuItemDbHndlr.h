@@ -35,11 +35,13 @@
 //   change the model and the loaded rights, not the rows. The checks cannot see the writes of another handler
 //   or program, a rollback by the caller (of a transaction that it began, or of one that the handler failed
 //   to end), nor the rows of an application chosen by SetAppId. Load the menu after those. Where a failure
-//   leaves the handler unsure of the rows (a failed rollback or reload among them), the next SaveNewItem,
-//   SaveItem or ReorderChildren reads them again before it checks a name, and so does a switch of the
-//   language before it notes which names are translations.
-// - Opening, Close and CopyFrom are whole, or leave the handler closed: not open, its model cleared, and
-//   every write that is not refused before it reaches a table raising kNoDatabase.
+//   leaves the handler unsure of the rows (a failed rollback, or one of a transaction in which the menu was
+//   loaded), the next SaveNewItem, SaveItem or ReorderChildren reads them again before it checks a name, and
+//   so does a switch of the language before it notes which names are translations.
+// - Opening, Close, CopyFrom, SelectApp, SelectUser and LoadMenu are whole, or leave the handler closed: not
+// open, its
+//   model cleared, no optional part detected, and every write that is not refused before it reaches a table
+//   raising kNoDatabase.
 // - With `positioned`, the caller has begun the transaction and defined the table's primary key.
 // - A raise flag turns a refusal (false, null or kNoId) into an exception. The server's failures always
 //   raise, and so does a closed handler (kNoDatabase).
@@ -203,7 +205,9 @@ class MenuItemDbHandler : public MenuItemHandler {
  private:
   // The steps of Close after ClearModel, none of which fails once `unbound` is made.
   void Unbind(const RdmTable& unbound);
-  // Where an opening or a copy failed: closes the handler, and lets the caller's exception pass.
+  // LoadMenu, without closing where it fails.
+  bool LoadRows();
+  // Where an opening, a copy or a selection failed: closes the handler, and lets the caller's exception pass.
   void CloseAfterFailure() noexcept;
   // Puts the application into the table's image, where the menu is kept per application.
   void WriteAppId(RdmTable& table);

@@ -43,13 +43,33 @@ bool UserRightDbHndlr::Open(DbDesc* description, int32_t appId, int32_t userId) 
 }
 
 bool UserRightDbHndlr::OpenOn(DescriptionHolder database, int32_t appId, int32_t userId) {
-  database_ = std::move(database);
-  OpenTables();
-  // Closing dropped the rights, so they are loaded also for the user who was selected before.
-  return Select(appId, userId, /*force=*/userId != kNoId);
+  const int32_t appBefore = AppId();
+  const int32_t userBefore = UserId();
+  try {
+    database_ = std::move(database);
+    BindTables();
+    // Closing dropped the rights, so they are loaded also for the user who was selected before.
+    return Select(appId, userId, /*force=*/userId != kNoId);
+  } catch (...) {
+    // Else the next write would go to the tables with the application and the user of a selection that did
+    // not happen, or only half.
+    CloseAfterFailure();
+    SetAppId(appBefore);
+    SetUserId(userBefore);
+    throw;
+  }
 }
 
 void UserRightDbHndlr::OpenTables() {
+  try {
+    BindTables();
+  } catch (...) {
+    CloseAfterFailure();
+    throw;
+  }
+}
+
+void UserRightDbHndlr::BindTables() {
   DbDesc& database = database_.Require();
   rightsTable_ = RdmTable(&database, "RIGHTS");
   linksTable_ = RdmTable(&database, "USERLINK");
@@ -57,11 +77,32 @@ void UserRightDbHndlr::OpenTables() {
 }
 
 void UserRightDbHndlr::Close() {
-  // Made before anything changes: nothing after it fails.
+  // Made before anything changes: nothing after it fails but an override of Clear, and then the handler is
+  // closed all the same.
   const RdmTable& unbound = UnboundTable();
-  Clear();
+  try {
+    Clear();
+  } catch (...) {
+    Unbind(unbound);
+    throw;
+  }
+  Unbind(unbound);
+}
+
+void UserRightDbHndlr::Unbind(const RdmTable& unbound) {
+  perApplication_ = false;
   rightsTable_ = linksTable_ = unbound;
+  // Last, for the tables refer to it.
   database_.Reset();
+}
+
+void UserRightDbHndlr::CloseAfterFailure() noexcept {
+  try {
+    Close();
+  } catch (...) {
+    // Only an override of Clear can fail, and the handler is closed; the exception that the caller needs is
+    // the one that brought it here.
+  }
 }
 
 void UserRightDbHndlr::Clear() {
@@ -72,9 +113,20 @@ void UserRightDbHndlr::Clear() {
 bool UserRightDbHndlr::Select(int32_t appId, int32_t userId, bool force) {
   const bool newApp = appId != kNoId && appId != AppId();
   const bool newUser = force || (userId != kNoId && userId != UserId());
+  if (!(newApp || newUser)) return true;
+  const int32_t appBefore = AppId();
+  const int32_t userBefore = UserId();
   if (newApp) SetAppId(appId);
   if (newUser) SetUserId(userId);
-  return !(newApp || newUser) || ReloadRights();
+  try {
+    return ReloadRights();
+  } catch (...) {
+    // The rights of before are gone, and a write would go to a user or an application that was not selected.
+    CloseAfterFailure();
+    SetAppId(appBefore);
+    SetUserId(userBefore);
+    throw;
+  }
 }
 
 bool UserRightDbHndlr::ReloadRights() {
@@ -88,7 +140,13 @@ bool UserRightDbHndlr::ReloadRights() {
   std::set<int32_t> holderIds(roleIds.begin(), roleIds.end());
   holderIds.insert(UserId());
   loaded_ = true;
-  LoadRightsOf(holderIds);
+  try {
+    LoadRightsOf(holderIds);
+  } catch (...) {
+    // Some of the rights would pass for all of them.
+    Clear();
+    throw;
+  }
   return true;
 }
 

@@ -27,7 +27,8 @@ class UserRightDbHndlr : public UserRightHndlr {
   // The description stays the caller's, who keeps it alive until the handler is closed.
   bool Open(DbDesc* description, int32_t appId, int32_t userId);
   void OpenTables();
-  // The user and the application stay selected.
+  // The user and the application stay selected. A failed opening or selection closes the handler so, with
+  // the user and the application that it had before.
   void Close();
   void Clear() override;
 
@@ -35,7 +36,8 @@ class UserRightDbHndlr : public UserRightHndlr {
   // forced.
   bool Select(int32_t appId, int32_t userId, bool force);
   bool SetUser(int32_t userId) { return Select(AppId(), userId, /*force=*/false); }
-  // Roles of roles do not count. Without a user the model is loaded and empty.
+  // Roles of roles do not count. Without a user the model is loaded and empty; where the loading fails, the
+  // model is empty and not loaded.
   bool ReloadRights();
   // Adds the rights of these users and roles; the first row for a command wins. False when they have none.
   bool LoadRightsOf(const std::set<int32_t>& holderIds);
@@ -64,6 +66,12 @@ class UserRightDbHndlr : public UserRightHndlr {
 
  private:
   bool OpenOn(DescriptionHolder database, int32_t appId, int32_t userId);
+  // OpenTables, without closing where it fails.
+  void BindTables();
+  // The steps of Close after Clear, none of which fails once `unbound` is made.
+  void Unbind(const RdmTable& unbound);
+  // Where an opening or a selection failed: closes the handler, and lets the caller's exception pass.
+  void CloseAfterFailure() noexcept;
   // Puts the application into the table's image, where rows are kept per application.
   void WriteAppId(RdmTable& table);
   // These two need the primary key defined.

@@ -240,6 +240,9 @@ class MenuItemHandler {
   // command again and again allocates nothing. Ids in ascending order are added fastest.
   std::pair<std::map<int32_t, std::string>::iterator, bool> AddLanguageName(
       std::map<int32_t, std::string>& names, int32_t id, std::string_view name);
+  // For ReadLanguageNames: SetLanguage is asking, and the commands take the names read, all of them, once the
+  // reading returns. The language is then GetLanguage().
+  bool IsSwitchingLanguage() const { return switchingLanguage_; }
   // Another child of the same parent with the same display part, or null.
   CommandRec* FindTwin(const CommandRec& item) const;
   // The order that the parent's children end with sorted by order; none without children.
@@ -295,5 +298,6 @@ class MenuItemHandler {
   ParametersByCommand byCommand_;
   RecordsById<IconRec> icons_;
   std::string language_;
+  bool switchingLanguage_ = false;
   std::vector<std::map<int32_t, std::string>::node_type> spareNames_;  // For AddLanguageName.
 };

@@ -1,6 +1,10 @@
 #include "VokMenuDb/UserRightDbHndlr.h"
 
+#include <functional>
+#include <string>
+
 #include "support/Raises.h"
+#include "support/failing/FailingAllocation.h"
 #include "support/server/DatabaseTest.h"
 
 namespace {
@@ -13,6 +17,7 @@ constexpr int32_t kApp = 1;
 constexpr int32_t kOtherApp = 2;
 constexpr int32_t kUser = 7;
 constexpr int32_t kRole = 20;
+constexpr int32_t kOtherUser = 8;
 
 // In kApp the user has command 1, and is a member of kRole and 21. kRole is itself a member of 22.
 class StoredRightsTest : public DatabaseTest {
@@ -176,6 +181,77 @@ TEST_F(StoredRightsTest, AClosedHandlerRaises) {
   EXPECT_RAISES(rights_.AddUserLink(kUser, kRole), DbDescError, kNoDatabase);
   EXPECT_RAISES(rights_.SetRight(1, /*grant=*/true), DbDescError, kNoDatabase);
   EXPECT_RAISES(rights_.EraseRightsOfCommand(1), DbDescError, kNoDatabase);
+}
+
+TEST_F(StoredRightsTest, AnOpeningOrASelectionThatFailsAtAnyAllocationLeavesTheHandlerClosed) {
+  const struct {
+    const char* what;
+    std::function<void()> open;
+    // Once the call succeeded: the row that a grant of 5 writes, and the rights then held.
+    const char* grantedRow;
+    Ids held;
+  } cases[] = {
+      {"opening on the databases", [&] { rights_.Open(databases_, kOtherApp, kOtherUser); }, "2|8", {5}},
+      {"opening on a description",
+       [&] { rights_.Open(&databases_.Get("AppRight"), kOtherApp, kOtherUser); },
+       "2|8",
+       {5}},
+      {"Select", [&] { rights_.Select(kOtherApp, kOtherUser, /*force=*/false); }, "2|8", {5}},
+      {"SetUser", [&] { rights_.SetUser(kOtherUser); }, "1|8", {5}},
+      {"a forced Select of the same user",
+       [&] { rights_.Select(kApp, kUser, /*force=*/true); },
+       "1|7",
+       {1, 2, 3, 5}},
+  };
+  // The client's allocations fail, as they would with the server in a program of its own.
+  const Texts links = Links();
+  SetServerCallHook(&FailingAllocation::Spare);
+  for (const auto& example : cases) {
+    int failures = 0;
+    for (int64_t spared = 0;; ++spared) {
+      SCOPED_TRACE(std::string(example.what) + ", allocation " + std::to_string(spared));
+      rights_.Open(databases_, kApp, kUser);
+      const bool failed = FailingAllocation::FailsIn(spared, [&] { example.open(); });
+      if (failed) {
+        // Closed as by Close: the user and the application of before stay selected.
+        EXPECT_EQ(rights_.GetDbDesc(), nullptr);
+        EXPECT_FALSE(rights_.IsLoaded() || rights_.HasLinkAppId());
+        EXPECT_THAT(Held(rights_), IsEmpty());
+        EXPECT_EQ(rights_.AppId(), kApp);
+        EXPECT_EQ(rights_.UserId(), kUser);
+        EXPECT_RAISES(rights_.SetRight(5, /*grant=*/true), DbDescError, kNoDatabase);
+        EXPECT_RAISES(rights_.AddLink(kRole, /*thisIsRole=*/false), DbDescError, kNoDatabase);
+        EXPECT_THAT(SqlLines("SELECT APP_ID, APU_ID FROM APPRIGHT_RIGHTS WHERE CMD_ID = 5"), IsEmpty());
+        EXPECT_EQ(Links(), links);
+      } else {
+        EXPECT_TRUE(rights_.IsLoaded() && rights_.HasLinkAppId());
+        EXPECT_TRUE(rights_.SetRight(5, /*grant=*/true));
+        EXPECT_EQ(Held(rights_), example.held);
+        EXPECT_THAT(SqlLines("SELECT APP_ID, APU_ID FROM APPRIGHT_RIGHTS WHERE CMD_ID = 5"),
+                    ElementsAre(example.grantedRow));
+        Sql("DELETE FROM APPRIGHT_RIGHTS WHERE CMD_ID = 5");
+      }
+      if (!failed || HasFailure()) break;
+      ++failures;
+    }
+    EXPECT_GT(failures, 0) << example.what;
+  }
+  SetServerCallHook(nullptr);
+}
+
+TEST_F(StoredRightsTest, AReloadThatFailsAtAnyAllocationLeavesTheRightsUnloaded) {
+  SetServerCallHook(&FailingAllocation::Spare);
+  int failures = 0;
+  for (int64_t spared = 0;; ++spared) {
+    SCOPED_TRACE("allocation " + std::to_string(spared));
+    const bool failed = FailingAllocation::FailsIn(spared, [&] { rights_.ReloadRights(); });
+    EXPECT_EQ(rights_.IsLoaded(), !failed);
+    EXPECT_EQ(Held(rights_), failed ? Ids() : Ids({1, 2, 3}));
+    if (!failed || HasFailure()) break;
+    ++failures;
+  }
+  EXPECT_GT(failures, 0);
+  SetServerCallHook(nullptr);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ CommandRec* MenuItemDbHandler::SaveNewItem(CommandRec item, bool raise) {
     if (!raise) return nullptr;
     throw VokExceptBaseArg(kEntryExists, ThrowLocation::Here(), StrVector(StoredPathOf(holder)));
   }
-  InTransaction(commandsTable_, stored_, "ITEM_I", [&] {
+  InTransaction(database_, stored_, "ITEM_I", [&] {
     item.id = commandsTable_.GetNextId();
     RenumberSiblings(item);
     commandsTable_.ClearImage();
@@ -82,7 +82,7 @@ bool MenuItemDbHandler::SaveItem(CommandRec item, bool raiseMissing, bool raiseD
   if (positioned) {
     write();
   } else {
-    InTransaction(commandsTable_, stored_, "ITEM_U", [&] {
+    InTransaction(database_, stored_, "ITEM_U", [&] {
       commandsTable_.DefinePrimaryKey();
       write();
     });
@@ -92,7 +92,7 @@ bool MenuItemDbHandler::SaveItem(CommandRec item, bool raiseMissing, bool raiseD
 
 bool MenuItemDbHandler::EraseItem(int32_t id, bool raise, bool batch) {
   if (GetItem(id, raise) == nullptr) return false;
-  DbDesc& database = database_.Require();
+  database_.Require();
   const auto erase = [&] {
     commandsTable_.Field("CMD_ID").SetLong(id);
     if (hasParameters_) EraseParametersOf(id, /*positioned=*/true);
@@ -101,7 +101,7 @@ bool MenuItemDbHandler::EraseItem(int32_t id, bool raise, bool batch) {
     return DeleteItem(id, /*raise=*/false);
   };
   if (batch) return erase();
-  return InTransaction(database, stored_, "CMD_DEL", [&] {
+  return InTransaction(database_, stored_, "CMD_DEL", [&] {
     if (rights_.IsLoaded()) rights_.EraseRightsOfCommand(id);
     commandsTable_.DefinePrimaryKey();
     if (hasParameters_) parametersTable_.DefineKey("CMD_ID");
@@ -114,7 +114,7 @@ bool MenuItemDbHandler::EraseItems(const IdList& ids, bool raise) {
   for (const int32_t id : ids) GetChildIds(id, doomed, /*sortByOrder=*/false, /*recursive=*/true);
   if (hasParameters_) parametersTable_.DefineKey("CMD_ID");
   commandsTable_.DefinePrimaryKey();
-  return InTransaction(commandsTable_, stored_, "CMD_DEL", [&] {
+  return InTransaction(database_, stored_, "CMD_DEL", [&] {
     if (rights_.IsLoaded()) rights_.EraseRightsOfCommands(doomed);
     bool erased = true;
     for (const int32_t id : doomed) erased &= EraseItem(id, raise, /*batch=*/true);

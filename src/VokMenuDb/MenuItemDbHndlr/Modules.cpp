@@ -3,6 +3,7 @@
 #include "VokUtils/VokUtils/Case.h"
 
 int32_t MenuItemDbHandler::SaveNewModule(const std::string& name, bool raise) {
+  database_.Require();
   if (!hasModules_) throw VokExceptBaseArg(kInvalidState, ThrowLocation::Here(), StrVector(name));
   const std::string upper = ToUpperCopy(name);
   if (HasModuleName(upper, kNoId)) {
@@ -20,6 +21,7 @@ int32_t MenuItemDbHandler::SaveNewModule(const std::string& name, bool raise) {
 
 bool MenuItemDbHandler::SaveModuleName(int32_t id, const std::string& name, bool raiseMissing,
                                        bool raiseDuplicate, bool positioned) {
+  database_.Require();
   if (!hasModules_) throw VokExceptBaseArg(kInvalidState, ThrowLocation::Here(), StrVector(id) << name);
   const std::string upper = ToUpperCopy(name);
   const std::string held = ModuleName(id, /*raise=*/false);
@@ -35,6 +37,7 @@ bool MenuItemDbHandler::SaveModuleName(int32_t id, const std::string& name, bool
 }
 
 bool MenuItemDbHandler::EraseModule(int32_t id, bool clearReferences, bool raise, bool positioned) {
+  database_.Require();
   if (!hasModules_) throw VokExceptBaseArg(kInvalidState, ThrowLocation::Here(), StrVector(id));
   if (!HasModule(id)) return Refuse(raise, kEntryMissing, StrVector("MonId") << id);
   PrepareWrite(modulesTable_, positioned);

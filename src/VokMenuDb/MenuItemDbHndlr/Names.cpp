@@ -48,9 +48,8 @@ bool MenuItemDbHandler::ReadCommandNames(std::map<std::string, std::string>& nam
 
 bool MenuItemDbHandler::ReadLanguageNames(std::map<int32_t, std::string>& names,
                                           const std::string& language) {
-  // SetLanguage asks with an empty map, having stored the language, and then gives the commands the names
-  // read here; nothing between can fail.
-  const bool isSwitch = names.empty() && language == GetLanguage();
+  // Where SetLanguage asks, the commands take the names read here, and nothing between can fail.
+  const bool isSwitch = IsSwitchingLanguage();
   // Stale notes may miss rows, say after a reload that failed; those would lose their translations, which a
   // save would then store as their own names.
   if (isSwitch) RereadStoredIfStale();

@@ -31,31 +31,24 @@ MenuItemDbHandler::MenuItemDbHandler(DbDesc* description, int32_t appId, int32_t
 // NOLINTNEXTLINE(bugprone-copy-constructor-init): CopyFrom copies the model too.
 MenuItemDbHandler::MenuItemDbHandler(const MenuItemDbHandler& other) : MenuItemHandler() { CopyFrom(other); }
 
+// OpenTables and SelectApp close the handler where they fail, so that it is closed once.
+
 bool MenuItemDbHandler::Open(DbDescMap* databases, int32_t appId, int32_t userId,
                              const std::string& language) {
   Close();
-  try {
-    database_ = DescriptionHolder::CopyOf(databases, "AppRight");
-    OpenTables();
-    return SelectApp(appId, userId, language, /*force=*/appId != kNoId);
-  } catch (...) {
-    CloseAfterFailure();
-    throw;
-  }
+  // A failure here leaves it closed.
+  database_ = DescriptionHolder::CopyOf(databases, "AppRight");
+  OpenTables();
+  return SelectApp(appId, userId, language, /*force=*/appId != kNoId);
 }
 
 bool MenuItemDbHandler::Open(DbDesc* description, int32_t appId, int32_t userId,
                              const std::string& language) {
   DescriptionHolder next = database_.Borrow(description);
   Close();
-  try {
-    database_ = std::move(next);
-    OpenTables();
-    return SelectApp(appId, userId, language, /*force=*/true);
-  } catch (...) {
-    CloseAfterFailure();
-    throw;
-  }
+  database_ = std::move(next);
+  OpenTables();
+  return SelectApp(appId, userId, language, /*force=*/true);
 }
 
 void MenuItemDbHandler::OpenTables() {
@@ -94,6 +87,7 @@ void MenuItemDbHandler::Close() {
 void MenuItemDbHandler::Unbind(const RdmTable& unbound) {
   stored_.Clear();
   appId_ = kNoId;
+  hasParameters_ = hasModules_ = hasAppId_ = hasShortcut_ = false;
   rights_.Close();
   // Otherwise the next opening, which selects no user, would load this one's rights.
   rights_.SetUserId(kNoId);
@@ -123,17 +117,18 @@ void MenuItemDbHandler::CopyFrom(const MenuItemDbHandler& source) {
   Close();
   try {
     AssignModel(source);
-    stored_ = std::move(notes);
-    database_ = std::move(next);
-    if (GetDbDesc() != nullptr) OpenTables();
-    appId_ = source.appId_;
   } catch (...) {
     CloseAfterFailure();
     throw;
   }
+  stored_ = std::move(notes);
+  database_ = std::move(next);
+  if (GetDbDesc() != nullptr) OpenTables();
+  appId_ = source.appId_;
 }
 
 bool MenuItemDbHandler::SelectApp(int32_t appId, int32_t userId, const std::string& language, bool force) {
+  // LoadMenu and SelectUser close the handler where they fail.
   if (force || (appId != kNoId && appId != appId_)) {
     appId_ = appId;
     return LoadMenu() && SelectUser(userId, language, /*force=*/true);
@@ -142,12 +137,29 @@ bool MenuItemDbHandler::SelectApp(int32_t appId, int32_t userId, const std::stri
 }
 
 bool MenuItemDbHandler::SelectUser(int32_t userId, const std::string& language, bool force) {
-  if (!rights_.Select(appId_, userId, force)) return false;
-  if (userId != kNoId) SetLanguage(language);
+  try {
+    if (!rights_.Select(appId_, userId, force)) return false;
+    if (userId != kNoId) SetLanguage(language);
+  } catch (...) {
+    // The rights closed themselves where they failed; where the language failed, they are of a user whose
+    // selection did not happen. Either way the menu and the rights would not belong together.
+    CloseAfterFailure();
+    throw;
+  }
   return true;
 }
 
 bool MenuItemDbHandler::LoadMenu() {
+  try {
+    return LoadRows();
+  } catch (...) {
+    // Part of the menu would pass for all of it, to the model's checks of names and orders.
+    CloseAfterFailure();
+    throw;
+  }
+}
+
+bool MenuItemDbHandler::LoadRows() {
   ClearModel(/*keepConstant=*/false);
   stored_.Clear();
   // Until every row has been read, the notes miss some. A closed handler has none to miss.
@@ -205,6 +217,8 @@ void MenuItemDbHandler::ClearModel(bool keepConstant) {
 
 void MenuItemDbHandler::RereadStoredIfStale() {
   if (!stored_.IsStale()) return;
+  // A rollback after an override closed the handler inside its transaction leaves a closed one's notes stale.
+  database_.Require();
   // Into records of their own: the model stays as it is.
   const CommandRowReader commands(commandsTable_, hasShortcut_);
   StoredCommands read;

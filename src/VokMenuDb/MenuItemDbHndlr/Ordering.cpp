@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "VokMenuDb/MenuItemDbHndlr.h"
 #include "VokMenuDb/MenuItemDbHndlr/Refusal.h"
 #include "VokMenuDb/MenuItemDbHndlr/StoredTransaction.h"
@@ -16,17 +19,20 @@ bool MenuItemDbHandler::ReorderChildren(int32_t parentId, const ItemList& items,
     const std::string counts = std::to_string(items.size()) + "/" + std::to_string(children.size());
     return Refuse(raise, kSizeMismatch, StrVector(counts));
   }
+  // Copied first: an override of UpdateItem may load the menu again, which frees the held records. A save
+  // changes no other command than its own but for the orders, which these copies are given anew.
+  std::vector<CommandRec> moved(items.size());
+  std::ranges::transform(items, moved.begin(), [](const CommandRec* item) { return *item; });
   RereadStoredIfStale();
   // Orders that were changed in place would mislead the renumbering.
   for (CommandRec* child : children) child->order = stored_.Order(*child);
-  return InAllOrNothingTransaction(commandsTable_, stored_, "ORD_CMD", [&] {
+  return InAllOrNothingTransaction(database_, stored_, "ORD_CMD", [&] {
     commandsTable_.DefinePrimaryKey();
     bool saved = true;
     int32_t order = 0;
-    for (const CommandRec* item : items) {
-      CommandRec moved = *item;
-      moved.order = ++order;
-      saved &= SaveItem(moved, /*raiseMissing=*/true, /*raiseDuplicate=*/true, /*positioned=*/true);
+    for (CommandRec& item : moved) {
+      item.order = ++order;
+      saved &= SaveItem(item, /*raiseMissing=*/true, /*raiseDuplicate=*/true, /*positioned=*/true);
     }
     return saved;
   });
@@ -52,7 +58,7 @@ void MenuItemDbHandler::RenumberSiblings(CommandRec& item) {
     ItemList siblings;
     GetChildren(item.parentId, siblings, /*sortByOrder=*/true, /*recursive=*/false);
     commandsTable_.DefinePrimaryKey();
-    InTransaction(commandsTable_, stored_, "CMD_POS", [&] { ShiftSiblings(siblings, item.order); });
+    InTransaction(database_, stored_, "CMD_POS", [&] { ShiftSiblings(siblings, item.order); });
   }
 }
 

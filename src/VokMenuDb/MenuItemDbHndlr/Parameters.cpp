@@ -27,6 +27,7 @@ ParameterRec* MenuItemDbHandler::SaveNewParameter(int32_t commandId, const std::
                                                   bool raiseMissing) {
   GetItem(commandId, raiseMissing);
   const auto path = [&] { return StrVector(PathOf(commandId, /*raise=*/false)); };
+  database_.Require();
   if (!hasParameters_) throw VokExceptBaseArg(kInvalidState, ThrowLocation::Here(), path());
   if (HasParameterName(commandId, name, kNoId)) {
     if (!raiseDuplicate) return nullptr;
@@ -99,11 +100,11 @@ bool MenuItemDbHandler::EraseParameter(int32_t commandId, const std::string& nam
 }
 
 bool MenuItemDbHandler::EraseParametersOf(int32_t commandId, bool positioned) {
+  database_.Require();
   if (!hasParameters_) {
     throw VokExceptBaseArg(kInvalidState, ThrowLocation::Here(),
                            StrVector(PathOf(commandId, /*raise=*/false)));
   }
-  database_.Require();
   parametersTable_.Field("CMD_ID").SetLong(commandId);
   if (!positioned) parametersTable_.DefineKey("CMD_ID");
   while (parametersTable_.DelRec(/*raise=*/false)) continue;
@@ -111,6 +112,8 @@ bool MenuItemDbHandler::EraseParametersOf(int32_t commandId, bool positioned) {
 }
 
 void MenuItemDbHandler::RequireParameters(std::source_location where) const {
+  // A closed handler has none.
+  database_.Require(where);
   if (!hasParameters_) throw VokExceptBaseArg(kInvalidState, ThrowLocation::Here(where), StrVector());
 }
 

@@ -6,7 +6,7 @@
 bool MenuItemDbHandler::SetItemsField(const ItemList& items, int32_t value, ItemField field,
                                       bool raiseMissing, bool raiseDuplicate) {
   commandsTable_.DefinePrimaryKey();
-  return InTransaction(commandsTable_, stored_, "CMD UPDATE", [&] {
+  return InTransaction(database_, stored_, "CMD UPDATE", [&] {
     bool saved = true;
     for (const CommandRec* item : items) {
       if (item->*field == value) continue;
@@ -40,7 +40,7 @@ bool MenuItemDbHandler::EraseReferenced(RdmTable& table, const std::string& tran
                                         const std::function<bool()>& deleteHeld) {
   const auto erase = [&] { return table.DelRec(/*raise=*/false) && deleteHeld(); };
   if (!clearReferences) return erase();
-  return InAllOrNothingTransaction(table, stored_, transaction, [&] {
+  return InAllOrNothingTransaction(database_, stored_, transaction, [&] {
     if (ItemList users; CollectItemsByField(id, field, users)) {
       SetItemsField(users, kNoId, field, /*raiseMissing=*/true, /*raiseDuplicate=*/true);
     }

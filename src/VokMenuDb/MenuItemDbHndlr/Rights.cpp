@@ -70,7 +70,7 @@ bool MenuItemDbHandler::SetEnabled(const IdList& ids, bool on, bool withChildren
 }
 
 bool MenuItemDbHandler::SetCommandsEnabled(const IdList& ids, bool on, bool dropRights) {
-  return InTransaction(commandsTable_, stored_, "R_WRITE", [&] {
+  return InTransaction(database_, stored_, "R_WRITE", [&] {
     if (!on && dropRights) rights_.EraseRightsOfCommands(ids);
     commandsTable_.DefinePrimaryKey();
     bool saved = true;

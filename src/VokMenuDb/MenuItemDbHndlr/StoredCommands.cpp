@@ -104,7 +104,13 @@ void StoredCommands::UndoJournal() noexcept {
   // Stale notes are read afresh before they are trusted again, whatever the journal holds.
   if (stale_) return;
   try {
-    for (auto& [id, row] : std::views::reverse(journal.before)) Refile(id, std::move(row));
+    for (auto& [id, row] : std::views::reverse(journal.before)) {
+      // A rollback leaves the model's names as they are, so each row keeps the translation that the model now
+      // shows: the one it had before would pass the model's name for the row's own. Copied, so that where the
+      // copy fails, the notes read afresh still find it.
+      if (const Row* now = Find(id); now != nullptr && row) row->translation = now->translation;
+      Refile(id, std::move(row));
+    }
   } catch (...) {
     // Refiling allocates; the notes are half taken back.
     stale_ = true;

@@ -20,7 +20,8 @@
 // until Adopt gives them the rows read afresh.
 //
 // Between BeginJournal and KeepJournal or UndoJournal every change is kept, so that a rollback of the
-// handler's own transaction can take it back. Where the undo cannot, the notes are left stale.
+// handler's own transaction can take it back, but for the translations: the model keeps the names that it
+// took, and so do the notes. Where the undo cannot, the notes are left stale.
 class StoredCommands {
  public:
   // Where a row files its command: under its parent, with the display part of its raw short name.

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <new>
 #include <unordered_set>
+#include <utility>
 
 #include "VokUtils/MenuItemHndlr.h"
 
@@ -56,12 +57,15 @@ void MenuItemHandler::SetLanguage(const std::string& language) {
   language_.swap(previous);
   std::map<int32_t, std::string> names;
   bool found = false;
+  const bool outer = std::exchange(switchingLanguage_, true);
   try {
     found = ReadLanguageNames(names, language);
   } catch (...) {
+    switchingLanguage_ = outer;
     language_.swap(previous);
     throw;
   }
+  switchingLanguage_ = outer;
   if (found) {
     // Both are in the order of the ids: one walk through the items finds them all. A command's old name goes
     // into the entry, whose room serves the next reading.

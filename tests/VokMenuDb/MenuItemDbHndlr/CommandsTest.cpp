@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "StoredMenuTest.h"
 #include "support/failing/FailingAllocation.h"
@@ -429,6 +431,18 @@ TEST_F(MenuCommandsTest, ATranslationNeverReplacesTheStoredName) {
   EXPECT_THAT(Stored("CMD_NAME", "COMMANDS", "CMD_ID = 2"), ElementsAre("Load"));
 }
 
+TEST_F(MenuCommandsTest, NamesReadOutsideASwitchOfTheLanguageAreNotTakenForTheModels) {
+  menu_.SetLanguage("DE");
+  // Another program renames OPEN in German after the model took its name.
+  Sql("UPDATE APPRIGHT_COMMANDNAMES SET CMN_NAME = 'Oeffnen' WHERE NYV_ID = 'DE' AND CMN_CMD_ID = 2");
+  std::map<int32_t, std::string> names;
+  EXPECT_TRUE(menu_.ReadLanguageNames(names, menu_.GetLanguage()));
+  EXPECT_EQ(names.at(kOpen), "Oeffnen");
+  EXPECT_EQ(Item(kOpen).name, "Offnen");
+  EXPECT_TRUE(Save(Item(kOpen)));
+  EXPECT_THAT(Stored("CMD_NAME", "COMMANDS", "CMD_ID = 2"), ElementsAre("Open"));
+}
+
 TEST_F(MenuCommandsTest, AMovedCommandTakesNothingFromItsSiblingsRows) {
   standin::Database appRight = standin::AppRightDatabase();
   standin::Named(appRight.records, "COMMANDS").fields.push_back(standin::Text("NOTE", 20));
@@ -563,7 +577,7 @@ TEST_F(MenuCommandsTest, ACommitAndARollbackThatBothFailLeaveTheRowsToBeReadAgai
   }
 }
 
-// Calls back into itself while it erases a command, inside the erasure's transaction.
+// Calls back into itself while it erases or saves a command, inside the write's transaction.
 class ReenteringMenu : public MenuItemDbHandler {
  public:
   using MenuItemDbHandler::MenuItemDbHandler;
@@ -572,8 +586,14 @@ class ReenteringMenu : public MenuItemDbHandler {
     if (onDelete) onDelete(*this);
     return MenuItemDbHandler::DeleteItem(id, raise);
   }
+  bool UpdateItem(const CommandRec& item, bool raise) override {
+    const bool updated = MenuItemDbHandler::UpdateItem(item, raise);
+    if (onUpdate) onUpdate(*this);
+    return updated;
+  }
 
   std::function<void(MenuItemDbHandler&)> onDelete;
+  std::function<void(MenuItemDbHandler&)> onUpdate;
 };
 
 TEST_F(MenuCommandsTest, ARollbackAfterTheRowsWereReadAgainInsideLeavesThemToBeReadAgain) {
@@ -585,10 +605,12 @@ TEST_F(MenuCommandsTest, ARollbackAfterTheRowsWereReadAgainInsideLeavesThemToBeR
       {"a reload", [](ReenteringMenu&) {}, [](MenuItemDbHandler& menu) { menu.LoadMenu(); }},
       {"a new command, while the notes were stale",
        [&](ReenteringMenu& menu) {
-         // A reload that fails leaves the notes stale; the model is filled again alone.
-         FailNext("FindList COMMANDS", kOutOfMemory);
-         EXPECT_RAISES(menu.LoadMenu(), DbDescError, kOutOfMemory, {"COMMANDS", "APP_ID"});
-         menu.AssignModel(Fresh());
+         // A commit and then its rollback that fail leave the notes stale, and the transaction open.
+         FailNext("EndTransaction commit", kOutOfMemory);
+         FailNext("EndTransaction rollback", kOutOfMemory);
+         EXPECT_EQ(RAISED(DbDescError, menu.SaveNewItem(NewItem(kTopLevel, "TOOLS", 0), /*raise=*/true)).code,
+                   kOutOfMemory);
+         menu.GetDbDesc()->EndTransaction(/*commit=*/true);
        },
        [this](MenuItemDbHandler& menu) { menu.SaveNewItem(NewItem(kHelp, "ABOUT", 0), /*raise=*/false); }},
   };
@@ -605,6 +627,134 @@ TEST_F(MenuCommandsTest, ARollbackAfterTheRowsWereReadAgainInsideLeavesThemToBeR
     EXPECT_RAISES(menu.SaveNewItem(NewItem(kFile, "RECENT", 0), /*raise=*/true), VokExceptBaseArg,
                   kEntryExists, {"FILE.RECENT"});
     EXPECT_EQ(RowsNamed(kFile, "RECENT"), 1u);
+  }
+}
+
+TEST_F(MenuCommandsTest, AnOverrideThatClosesOrReopensTheHandlerInsideItsTransactionLeavesItWhole) {
+  // The description that the handler is opened on again, of this client or of another one, which has a
+  // connection of its own; none where it is left closed.
+  using Reopening = std::function<DbDesc*(DbDescMap & others)>;
+  const struct {
+    const char* what;
+    Reopening reopenOn;
+    // What each erasure of RECENT raises, and whether its row stays: EraseItems, then EraseItem.
+    int32_t raised[2];
+    bool recentStays[2];
+  } cases[] = {
+      {"a close", [](DbDescMap&) { return nullptr; }, {0, 0}, {false, false}},
+      {"a reopening on the map's description",
+       [&](DbDescMap&) { return &databases_.Get("AppRight"); },
+       {0, 0},
+       {false, false}},
+      // Whose writes the server refuses while this one's transaction lasts.
+      {"a reopening on another connection's description",
+       [](DbDescMap& others) { return &others.Get("AppRight"); },
+       {kLockedByOther, 0},
+       {true, false}},
+      {"a reload that fails", nullptr, {kOutOfMemory, kOutOfMemory}, {true, true}},
+  };
+  const auto codeOf = [](const std::function<void()>& call) {
+    try {
+      call();
+    } catch (const VokExceptBase& error) {
+      return error.GetErrCode();
+    }
+    return 0;
+  };
+  for (const auto& example : cases) {
+    for (const bool batch : {true, false}) {
+      SCOPED_TRACE(std::string(example.what) + (batch ? ", EraseItems" : ", EraseItem"));
+      RestartWithParts({});
+      DbDescMap others;
+      others.SetDbHandler(kHandler + 1);
+      ASSERT_TRUE(others.OpenAll());
+      DbDesc* const reopened = example.reopenOn ? example.reopenOn(others) : nullptr;
+      // Owns its copy of the description, which a close frees.
+      ReenteringMenu menu(&databases_, kApp, kUser, "");
+      menu.onDelete = [&, done = false](MenuItemDbHandler& inside) mutable {
+        if (std::exchange(done, true)) return;
+        if (reopened != nullptr) {
+          inside.Open(reopened, kApp, kUser, "");
+        } else if (example.reopenOn) {
+          inside.Close();
+        } else {
+          FailNext("FindList COMMANDS", kOutOfMemory);
+          inside.LoadMenu();
+        }
+      };
+      const int32_t raised = codeOf([&] {
+        if (batch) {
+          menu.EraseItems({kRecent}, /*raise=*/false);
+        } else {
+          menu.EraseItem(kRecent, /*raise=*/false, /*batch=*/false);
+        }
+      });
+      menu.onDelete = nullptr;
+      EXPECT_EQ(raised, example.raised[!batch]);
+      // Ended on the connection that began it, and not on the one that the handler has now.
+      EXPECT_FALSE(standin::HasOpenTransaction());
+      EXPECT_EQ(RowsNamed(kFile, "RECENT"), example.recentStays[!batch] ? 1u : 0u);
+      // Closed, or open as the override left it.
+      EXPECT_EQ(menu.GetDbDesc(), reopened);
+      if (reopened != nullptr) {
+        EXPECT_TRUE(menu.IsOpen());
+        EXPECT_NE(menu.SaveNewItem(NewItem(kTopLevel, "TOOLS", 0), /*raise=*/true), nullptr);
+        EXPECT_THAT(Stored("CMD_ID", "COMMANDS", "CMD_SHORTNAME = 'TOOLS'"), ElementsAre("101"));
+      } else {
+        EXPECT_FALSE(menu.IsOpen());
+        EXPECT_RAISES(menu.SaveNewItem(NewItem(kTopLevel, "TOOLS", 0), /*raise=*/true), DbDescError,
+                      kNoDatabase);
+        EXPECT_THAT(Stored("CMD_ID", "COMMANDS", "CMD_SHORTNAME = 'TOOLS'"), IsEmpty());
+      }
+    }
+  }
+}
+
+TEST_F(MenuCommandsTest, AReorderGoesOnAfterAnOverrideLoadedTheMenuAgainInside) {
+  ReenteringMenu menu(&databases_, kApp, kUser, "");
+  // The reload frees the records that the reorder was given.
+  menu.onUpdate = [done = false](MenuItemDbHandler& inside) mutable {
+    if (!std::exchange(done, true)) inside.LoadMenu();
+  };
+  EXPECT_TRUE(menu.ReorderChildren(kFile, Ids{kSave, kRecent, kOpen}, /*raise=*/true));
+  menu.onUpdate = nullptr;
+  EXPECT_THAT(Stored("CMD_ORDER, CMD_SHORTNAME", "COMMANDS", "CMD_CMD_ID = 1"),
+              ElementsAre("1|SAVE", "2|RECENT", "3|OPEN"));
+  MenuItemHandler::ItemList children;
+  menu.GetChildren(kFile, children, /*sortByOrder=*/true, /*recursive=*/false);
+  ASSERT_EQ(children.size(), 3u);
+  EXPECT_EQ(children[0]->id, kSave);
+  EXPECT_EQ(children[1]->id, kRecent);
+  EXPECT_EQ(children[2]->id, kOpen);
+}
+
+TEST_F(MenuCommandsTest, ALanguageSwitchInsideATransactionThatRollsBackLeavesEveryRowItsOwnName) {
+  const struct {
+    const char* before;
+    const char* inside;
+    const char* openName;  // As the model shows it afterwards: the rollback leaves the model switched.
+  } cases[] = {
+      {"", "DE", "Offnen"}, {"", "HU", "Megnyit"}, {"DE", "HU", "Megnyit"}, {"HU", "DE", "Offnen"},
+      {"DE", "", "Open"},   {"HU", "", "Open"},    {"DE", "DE", "Offnen"},  {"", "", "Open"},
+  };
+  for (const auto& example : cases) {
+    SCOPED_TRACE(std::string("from '") + example.before + "' to '" + example.inside + "'");
+    RestartWithParts({});
+    ReenteringMenu menu(&databases_, kApp, kUser, example.before);
+    menu.onDelete = [&](MenuItemDbHandler& inside) { inside.SetLanguage(example.inside); };
+    // LAST stands twice in the list, and its second erasure rolls back the whole.
+    EXPECT_RAISES(menu.EraseItems({kRecent, kLastFile}, /*raise=*/true), VokExceptMenu, kCommandMissing,
+                  {"5"});
+    menu.onDelete = nullptr;
+    EXPECT_EQ(menu.GetItem(kOpen, /*raise=*/true)->name, example.openName);
+    TakeCalls();
+    for (const int32_t id : {kFile, kOpen, kSave, kHelp}) {
+      EXPECT_TRUE(menu.SaveItem(*menu.GetItem(id, /*raise=*/true), /*raiseMissing=*/true,
+                                /*raiseDuplicate=*/true, /*positioned=*/false));
+    }
+    EXPECT_THAT(TakeCalls("ModRec"), IsEmpty());
+    EXPECT_THAT(Stored("CMD_NAME", "COMMANDS", "CMD_ID IN (1, 2, 3, 6)"),
+                ElementsAre("File", "Help", "Open", "Save"));
   }
 }
 
@@ -648,23 +798,27 @@ TEST_F(MenuCommandsTest, ALanguageSwitchThatFailsAtAnyAllocationLeavesEveryRowIt
 
 TEST_F(MenuCommandsTest, ALanguageSwitchAfterAReloadThatFailedLeavesEveryRowItsOwnName) {
   SetServerCallHook(&FailingAllocation::Spare);
-  int partlyLoaded = 0;
+  int failures = 0;
   for (int64_t spared = 0;; ++spared) {
     SCOPED_TRACE("allocation " + std::to_string(spared));
     RestartWithParts({});
     const bool failed = FailingAllocation::FailsIn(spared, [&] { menu_.LoadMenu(); });
-    // The model holds the commands read before the failure, which now take their German names.
+    // A reload that fails closes the handler, which has no names to switch to until it is opened again.
+    if (failed) {
+      EXPECT_FALSE(menu_.IsOpen());
+      EXPECT_RAISES(menu_.SetLanguage("DE"), DbDescError, kNoDatabase);
+      EXPECT_TRUE(menu_.Open(&databases_, kApp, kUser, ""));
+      ++failures;
+    }
     menu_.SetLanguage("DE");
     for (const int32_t id : {kOpen, kSave}) {
-      if (!menu_.HasItem(id)) continue;
       EXPECT_NE(Item(id).name, id == kOpen ? "Open" : "Save");
       EXPECT_TRUE(Save(Item(id)));
-      partlyLoaded += failed;
     }
     EXPECT_THAT(Stored("CMD_NAME", "COMMANDS", "CMD_ID IN (2, 3)"), ElementsAre("Open", "Save"));
     if (!failed || HasFailure()) break;
   }
-  EXPECT_GT(partlyLoaded, 0);
+  EXPECT_GT(failures, 0);
   SetServerCallHook(nullptr);
 }
 

@@ -66,15 +66,18 @@ class StoredMenuAgainstPlainLists : public StoredMenuTest, public testing::WithP
 
   // The lowest id other than ownId whose row holds one of the names that the record is filed by, or would be
   // read back by, under the record's parent; a row that keeps its own place there does not count. By a walk
-  // through every row.
+  // through every row, of rows_ or of the given ones.
   int32_t StoredNamesake(const CommandRec& item, int32_t ownId) const {
-    const auto own = rows_.find(ownId);
+    return StoredNamesake(item, ownId, rows_);
+  }
+  static int32_t StoredNamesake(const CommandRec& item, int32_t ownId, const std::map<int32_t, Row>& rows) {
+    const auto own = rows.find(ownId);
     for (const std::string& part : {item.displayPart, SplitShortNamePair(item.rawShortName).first}) {
-      if (own != rows_.end() && own->second.parentId == item.parentId &&
+      if (own != rows.end() && own->second.parentId == item.parentId &&
           SplitShortNamePair(own->second.rawShortName).first == part) {
         continue;
       }
-      for (const auto& [id, row] : rows_) {
+      for (const auto& [id, row] : rows) {
         if (id != ownId && row.parentId == item.parentId &&
             SplitShortNamePair(row.rawShortName).first == part)
           return id;
@@ -292,14 +295,20 @@ class StoredMenuAgainstPlainLists : public StoredMenuTest, public testing::WithP
     ItemList children = plain_.Children(parentId, /*sortByOrder=*/false, /*recursive=*/false);
     std::shuffle(children.begin(), children.end(), std::mt19937(random.Below(1000)));
     // Where a child was moved or given another display part in place, or shares its display part in the model
-    // or in the rows, the saves go elsewhere or fail halfway: then only the rows are compared.
+    // or in the rows, the saves go elsewhere or fail halfway: then only the rows are compared. Each child is
+    // saved in turn, and is checked against the rows of the children saved before it, which hold what was
+    // changed in place.
+    std::map<int32_t, Row> saved = rows_;
     const bool isPlain = std::ranges::all_of(children, [&](const CommandRec* child) {
       if (modelOnly_.contains(child->id)) return false;
-      const bool isRenamed = rows_.at(child->id).rawShortName != child->rawShortName;
+      const bool isRenamed = saved.at(child->id).rawShortName != child->rawShortName;
       const CommandRec* twin =
           isRenamed ? Twin(*child) : plain_.FindChild(parentId, child->displayPart, /*byRawShortName=*/false);
-      return child->parentId == parentId && child->displayPart == filedParts_.at(child->id) &&
-             (twin == nullptr || twin == child) && StoredNamesake(*child, child->id) == kNoId;
+      const bool isSaved = child->parentId == parentId && child->displayPart == filedParts_.at(child->id) &&
+                           (twin == nullptr || twin == child) &&
+                           StoredNamesake(*child, child->id, saved) == kNoId;
+      saved[child->id] = {0, child->rawShortName, child->parentId};
+      return isSaved;
     });
     if (!isPlain) {
       try {
@@ -547,5 +556,7 @@ TEST_P(StoredMenuAgainstPlainLists, AnswersAndOrdersAlikeAfterEveryStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, StoredMenuAgainstPlainLists, testing::Range(1u, 31u));
+// A seed whose reorder saves a child renamed in place before a sibling of the same display part.
+INSTANTIATE_TEST_SUITE_P(Found, StoredMenuAgainstPlainLists, testing::Values(123u));
 
 }  // namespace

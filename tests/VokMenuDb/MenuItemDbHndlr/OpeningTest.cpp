@@ -112,6 +112,47 @@ TEST_F(MenuOpeningTest, AMissingDatabaseOrTableLeavesTheHandlerClosed) {
   EXPECT_FALSE(menu_.IsOpen());
 }
 
+// Counts the clearings of its model, one of which each closing makes.
+class CountingMenu : public MenuItemDbHandler {
+ public:
+  void ClearModel(bool keepConstant) override {
+    ++clearings;
+    MenuItemDbHandler::ClearModel(keepConstant);
+  }
+
+  int clearings = 0;
+};
+
+TEST_F(MenuOpeningTest, AFailureClosesTheHandlerOnce) {
+  CountingMenu menu;
+  const struct {
+    const char* what;
+    std::function<void()> call;
+    int clearings;  // Those of the loading and of an opening's Close included.
+  } cases[] = {
+      {"LoadMenu", [&] { menu.LoadMenu(); }, 2},
+      {"SelectApp", [&] { menu.SelectApp(kOtherApp, kUser, "", /*force=*/false); }, 2},
+      {"opening", [&] { menu.Open(&databases_, kApp, kUser, ""); }, 3},
+  };
+  for (const auto& example : cases) {
+    SCOPED_TRACE(example.what);
+    EXPECT_TRUE(menu.Open(&databases_, kApp, kUser, ""));
+    menu.clearings = 0;
+    FailNext("FindList COMMANDS", kOutOfMemory);
+    EXPECT_RAISES(example.call(), DbDescError, kOutOfMemory, {"COMMANDS", "APP_ID"});
+    EXPECT_FALSE(menu.IsOpen());
+    EXPECT_EQ(menu.clearings, example.clearings);
+  }
+
+  standin::Database appRight = standin::AppRightDatabase();
+  standin::EraseNamed(appRight.records, "USERLINK");
+  RestartWith({standin::SystemDatabase(), appRight});
+  menu.clearings = 0;
+  EXPECT_RAISES(menu.Open(&databases_, kApp, kUser, ""), DbDescError, kUnknownRecord,
+                {"APPRIGHT", "USERLINK"});
+  EXPECT_EQ(menu.clearings, 2);
+}
+
 TEST_F(MenuOpeningTest, AClosedHandlerRaises) {
   menu_.Close();
   EXPECT_TRUE(!menu_.IsOpen() && menu_.IsEmpty());
@@ -231,16 +272,31 @@ TEST_F(MenuOpeningTest, ReadingNamesLeavesTheListAfterItsLastRowAndTheImageEmpty
 
 TEST_F(MenuOpeningTest, AFailureAtAnyAllocationLeavesTheHandlerAsItWasOrClosed) {
   std::optional<MenuItemDbHandler> source;
+  // In kApp kUser may run FILE and OPEN, and kOtherUser OPEN and LAST; in kOtherApp neither may run any.
+  const Ids userRights = {kFile, kOpen};
+  const Ids otherUserRights = {kOpen, kLastFile};
   const struct {
     const char* what;
     std::function<void()> call;
-    int32_t appId;  // Once the call succeeded.
+    // Once the call succeeded: the application, and the rights loaded.
+    int32_t appId;
+    Ids rights;
   } cases[] = {
-      {"Close", [&] { menu_.Close(); }, kNoId},
-      {"opening on the databases", [&] { menu_.Open(&databases_, kOtherApp, kUser, ""); }, kOtherApp},
-      {"opening on a description", [&] { menu_.Open(&databases_.Get("AppRight"), kOtherApp, kUser, ""); },
-       kOtherApp},
-      {"CopyFrom", [&] { menu_.CopyFrom(*source); }, kOtherApp},
+      {"Close", [&] { menu_.Close(); }, kNoId, {}},
+      {"opening on the databases", [&] { menu_.Open(&databases_, kOtherApp, kUser, ""); }, kOtherApp, {}},
+      {"opening on a description",
+       [&] { menu_.Open(&databases_.Get("AppRight"), kOtherApp, kUser, ""); },
+       kOtherApp,
+       {}},
+      // A copy selects no user, and a reload leaves the rights unloaded.
+      {"CopyFrom", [&] { menu_.CopyFrom(*source); }, kOtherApp, {}},
+      {"LoadMenu", [&] { menu_.LoadMenu(); }, kApp, {}},
+      {"SelectApp", [&] { menu_.SelectApp(kOtherApp, kOtherUser, "DE", /*force=*/false); }, kOtherApp, {}},
+      {"SelectApp of a user", [&] { menu_.SelectApp(kNoId, kOtherUser, "HU", /*force=*/false); }, kApp,
+       otherUserRights},
+      {"SelectUser", [&] { menu_.SelectUser(kOtherUser, "DE", /*force=*/false); }, kApp, otherUserRights},
+      {"a forced SelectUser of the same user", [&] { menu_.SelectUser(kUser, "HU", /*force=*/true); }, kApp,
+       userRights},
   };
   // The client's allocations fail, as they would with the server in a program of its own.
   SetServerCallHook(&FailingAllocation::Spare);
@@ -254,18 +310,38 @@ TEST_F(MenuOpeningTest, AFailureAtAnyAllocationLeavesTheHandlerAsItWasOrClosed) 
       const bool failed = FailingAllocation::FailsIn(spared, [&] { example.call(); });
       // Open, and as it was or as the call leaves it; or closed.
       const int32_t appId = menu_.AppId();
+      // Each application has one command with the parameter MODE.
+      const int32_t withMode = appId == kOtherApp ? kOther : kOpen;
       if (menu_.IsOpen()) {
         EXPECT_EQ(appId, failed ? kApp : example.appId);
         EXPECT_EQ(menu_.HasItem(kOther), appId == kOtherApp);
-        menu_.SaveNewItem(NewItem(kTopLevel, "TOOLS", 0), /*raise=*/true);
+        // As it was, with the rights of kUser; or those that the call loads.
+        Ids rights;
+        menu_.RightsHandler().ListRights(rights, /*directOnly=*/false);
+        EXPECT_EQ(rights, failed ? userRights : example.rights);
+        // These two see the whole menu: the orders of every sibling, and the names of every parameter.
+        menu_.SaveNewItem(NewItem(kTopLevel, "TOOLS", 1), /*raise=*/true);
+        EXPECT_EQ(
+            menu_.SaveNewParameter(withMode, "MODE", "z", /*raiseDuplicate=*/false, /*raiseMissing=*/false),
+            nullptr);
         EXPECT_THAT(Stored("APP_ID", "COMMANDS", "CMD_SHORTNAME = 'TOOLS'"),
                     ElementsAre(std::to_string(appId)));
+        EXPECT_THAT(Stored("COUNT(*)", "COMMANDS",
+                           "CMD_CMD_ID = 0 AND APP_ID = " + std::to_string(appId) +
+                               " GROUP BY CMD_ORDER HAVING COUNT(*) > 1"),
+                    IsEmpty());
       } else {
         EXPECT_TRUE(menu_.GetDbDesc() == nullptr && menu_.IsEmpty() && appId == kNoId);
+        EXPECT_FALSE(menu_.HasCommandAppId() || menu_.HasModuleTable() || menu_.HasParameterTable());
         EXPECT_RAISES(menu_.SaveNewItem(NewItem(kTopLevel, "TOOLS", 0), /*raise=*/false), DbDescError,
                       kNoDatabase);
+        EXPECT_RAISES(menu_.SaveNewParameter(withMode, "MODE", "z", /*raiseDuplicate=*/false,
+                                             /*raiseMissing=*/false),
+                      DbDescError, kNoDatabase);
+        EXPECT_RAISES(menu_.RightsHandler().SetRight(kOpen, /*grant=*/true), DbDescError, kNoDatabase);
         EXPECT_THAT(Stored("CMD_ID", "COMMANDS", "CMD_SHORTNAME = 'TOOLS'"), IsEmpty());
       }
+      EXPECT_THAT(Stored("PRM_ID", "PARAMETERS", "PRM_PAR_VALUE = 'z'"), IsEmpty());
       if (!failed || HasFailure()) break;
       ++failures;
     }
