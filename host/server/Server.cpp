@@ -44,6 +44,13 @@ int32_t StatusOfException() noexcept {
   }
 }
 
+StoreNotOpened::StoreNotOpened(const std::string& path, const std::string& reason)
+    : std::runtime_error("Cannot open the store " + path + ": " + reason), reason_(reason) {}
+
+std::string StoreNotOpened::Naming(const std::string& store) const {
+  return StoreNotOpened(store, reason_).what();
+}
+
 void UseMemoryStore(const std::vector<Database>& databases) {
   storeWasInUse = false;
   current = std::make_unique<State>(":memory:", IfMissing::kCreate, databases);
@@ -57,7 +64,7 @@ void UseFileStore(const std::string& path, IfMissing ifMissing, const std::vecto
     current = std::make_unique<State>(isSpecial ? "./" + path : path, ifMissing, databases);
   } catch (const Failure& failure) {
     storeWasInUse = dynamic_cast<const StoreInUse*>(&failure) != nullptr;
-    throw std::runtime_error("Cannot open the store " + path + ": " + failure.what());
+    throw StoreNotOpened(path, failure.what());
   }
 }
 

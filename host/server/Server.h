@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,8 +58,21 @@ static_assert(sizeof(ListedLock) == 28);
 
 enum class IfMissing { kCreate, kFail };
 
+// A store that cannot be opened, or is not one of the server's databases. what() names it by the path that
+// the server was given; a caller that opens it by another name tells of it with Naming.
+class StoreNotOpened : public std::runtime_error {
+ public:
+  StoreNotOpened(const std::string& path, const std::string& reason);
+
+  // The same text, naming the store `store`.
+  std::string Naming(const std::string& store) const;
+
+ private:
+  std::string reason_;
+};
+
 // Each makes the server forget everything, and work on another store. A store that cannot be opened, or is
-// not one of these databases, throws std::runtime_error with the reason and leaves the server as it was.
+// not one of these databases, throws StoreNotOpened and leaves the server as it was.
 // Another connection that holds the store for longer than SQLite's busy wait makes that open, or a call,
 // fail with kCannotWriteFile, and StoreWasInUse() tell why.
 void UseMemoryStore(const std::vector<Database>& databases = StandardDatabases());

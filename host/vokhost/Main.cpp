@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -24,6 +25,7 @@
 #include "VokUtils/VokUtils.h"
 #include "entry/EntryPoints.h"
 #include "server/Server.h"
+#include "vokhost/StoreFile.h"
 #include "vokhost/StoreLock.h"
 #include "vokhost/StoreSafekeeping.h"
 
@@ -31,7 +33,7 @@ namespace {
 
 enum ExitStatus { kDone = 0, kFailed = 1, kBadUsage = 2 };
 
-enum class Command { kImport, kMenu };
+enum class Command { kImport, kMenu, kHelp };
 
 struct Invocation {
   Command command;
@@ -49,6 +51,11 @@ struct Refusal : std::runtime_error {
   Refusal(const std::string& text, int32_t status) : std::runtime_error(text), code(status) {}
 
   int32_t code;
+};
+
+// Arguments that are no command. `text` names what is wrong with them, where one thing can be named.
+struct BadUsage {
+  std::string text;
 };
 
 constexpr char kUsage[] =
@@ -91,20 +98,22 @@ std::chrono::milliseconds StoreWait() {
       static_cast<int64_t>(1000 * std::clamp<double>(seconds, 0, kStoreWait.count())));
 }
 
-// Another connection held the store for longer than SQLite waits, or on Windows kept it from being opened.
+// Another connection held the store for longer than SQLite waits, or on Windows kept it from being opened; or
+// another program held the store's lock all the time that the import waited.
 Refusal InUseByAnotherProgram(const std::string& store) {
   return Refusal("The store " + store + " is in use by another program", kLockedByOther);
 }
 
-// The server holds on to the store that it could open. `name` is in UTF-8.
+// The server holds on to the store that it could open. `name` is in UTF-8, and the errors name the store as
+// `store`, as it was given.
 void ChooseStore(const std::string& store, const std::string& name, standin::IfMissing ifMissing) {
   try {
     standin::UseFileStore(name, ifMissing);
-  } catch (const std::runtime_error& error) {
+  } catch (const standin::StoreNotOpened& error) {
     if (standin::StoreWasInUse()) {
       throw InUseByAnotherProgram(store);
     }
-    throw DbDescError(kCannotOpenFile, ThrowLocation::Here(), StrVector(FromTerminal(error.what())));
+    throw DbDescError(kCannotOpenFile, ThrowLocation::Here(), StrVector(FromTerminal(error.Naming(store))));
   }
 }
 
@@ -130,6 +139,8 @@ std::string Shown(const std::filesystem::path& path) {
   const std::error_condition why = error.default_error_condition();
   const std::string text = "The store " + store;
   if (why == std::errc::is_a_directory) throw Refusal(text + " names a folder, not a file", kCannotOpenFile);
+  // Such as a device, a FIFO or a socket.
+  if (why == std::errc::not_supported) throw Refusal(text + " is not a regular file", kCannotOpenFile);
   // Where another program's sharing keeps others from writing the file, on Windows.
   if (why == std::errc::device_or_resource_busy) throw InUseByAnotherProgram(store);
   const std::string reason = " (" + error.message() + ")";
@@ -140,20 +151,27 @@ std::string Shown(const std::filesystem::path& path) {
   throw Refusal(text + " cannot be opened" + reason, kCannotOpenFile);
 }
 
-// What a failed import could not put back, told after its failure.
-std::string unputBack;
+// A failure, and what it could not put back, which is told after it.
+struct FailureWithLeftover {
+  std::exception_ptr failure;
+  std::string leftover;
+};
 
 std::string Told(const std::string& store, const StoreSafekeeping::Leftover& leftover) {
-  if (!leftover.movedTo.empty()) {
-    return "A file that stood at " + store + " was left at " + Shown(leftover.movedTo);
-  }
-  if (!leftover.whyNotRemoved) {
-    return "The store " + store + " could not be emptied again, and holds the failed import's tables";
-  }
-  const std::string text =
+  using enum StoreSafekeeping::Leftover::Outcome;
+  const std::string notRemoved =
       "The new store " + store + " could not be removed (" + leftover.whyNotRemoved.message();
-  return text + (leftover.isEmpty ? "); an empty file was left"
-                                  : ") nor emptied, and holds the failed import's tables");
+  switch (leftover.outcome) {
+    case kMovedAway:
+      return "A file that stood at " + store + " was left at " + Shown(leftover.movedTo);
+    case kNotEmptied:
+      return "The store " + store + " could not be emptied again, and holds the failed import's tables";
+    case kLeftEmpty:
+      return notRemoved + "); an empty file was left";
+    case kLeftNotEmpty:
+      return notRemoved + ") nor emptied, and holds the failed import's tables";
+  }
+  return {};
 }
 
 // Another import of the same store waits for this one, and any store is left as whole as SQLite keeps it.
@@ -167,7 +185,10 @@ void Import(const std::string& store, const std::string& file, bool withCommands
     RefuseStore(store, error.code());
   }
   if (!lock->IsHeld()) {
-    throw Refusal("The store " + store + " is in use by another import; nothing was changed", kLockedByOther);
+    if (lock->HeldBy() == StoreFile::Locking::kHeldByAnotherProgram) throw InUseByAnotherProgram(store);
+    // The file that it made for the lock is another import's store by now.
+    const std::string changed = lock->LeftCreatedFile() ? "" : "; nothing was changed";
+    throw Refusal("The store " + store + " is in use by another import" + changed, kLockedByOther);
   }
   const std::u8string name = lock->Name().u8string();
   const StoreSafekeeping safekeeping(*lock);
@@ -184,11 +205,12 @@ void Import(const std::string& store, const std::string& file, bool withCommands
     const bool isOwn = isChosen && standin::StoreHoldsOnlyItsTables();
     const bool wasInUse = standin::StoreWasInUse();
     standin::UseMemoryStore();  // Lets go of the file.
-    if (isChosen || !wasInUse) {
-      if (const auto leftover = safekeeping.PutBack(isOwn)) unputBack = Told(store, *leftover);
-    }
-    if (wasInUse) throw InUseByAnotherProgram(store);
-    throw;
+    std::optional<StoreSafekeeping::Leftover> leftover;
+    if (isChosen || !wasInUse) leftover = safekeeping.PutBack(isOwn);
+    const std::exception_ptr failure =
+        wasInUse ? std::make_exception_ptr(InUseByAnotherProgram(store)) : std::current_exception();
+    if (leftover) throw FailureWithLeftover{failure, Told(store, *leftover)};
+    std::rethrow_exception(failure);
   }
   standin::UseMemoryStore();  // Before the lock goes, which would take SQLite's locks with it.
   std::printf("%d\n", appId);
@@ -235,12 +257,26 @@ void PrintTree(const MenuItemDbHandler& menu, bool onlyAllowed) {
   }
 }
 
+// The file that SQLite would open for `path`, which reads ".." by its text, as StoreFile::Resolve does; or
+// the path itself where that cannot be worked out, as for a link loop.
+std::filesystem::path FileOfStore(const std::filesystem::path& path) {
+  try {
+    return StoreFile::Resolve(path);
+  } catch (const std::system_error&) {
+    return path;
+  }
+}
+
 void Menu(const std::string& store, const std::string& app, const std::optional<std::string>& user) {
-  // Rather than the first table that it lacks.
+  if (store.empty()) throw Refusal("No store was named", kCannotOpenFile);
+  // Rather than SQLite's word for a file that it cannot open, or the first table that an empty one lacks.
   const std::string name = StorePath(store);
-  const std::filesystem::path path(std::u8string(name.begin(), name.end()));
+  const std::filesystem::path file = FileOfStore(std::u8string(name.begin(), name.end()));
   std::error_code error;
-  if (std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) == 0) {
+  if (std::filesystem::status(file, error).type() == std::filesystem::file_type::not_found) {
+    throw Refusal("There is no store " + store, kCannotOpenFile);
+  }
+  if (std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) == 0) {
     throw Refusal("The file " + store + " is empty and holds no store", kCannotOpenFile);
   }
   ChooseStore(store, name, standin::IfMissing::kFail);
@@ -252,34 +288,39 @@ void Menu(const std::string& store, const std::string& app, const std::optional<
   int32_t userId = kNoId;
   if (user) {
     userId = DbUserList(databases, /*withRoles=*/true, /*withKind2=*/true).FindByName(*user).id;
-    if (userId == kNoId) throw VokExceptBaseArg(kEntryMissing, ThrowLocation::Here(), StrVector(*user));
+    if (userId == kNoId) throw Refusal("There is no user " + ToTerminal(*user), kEntryMissing);
   }
   PrintTree(MenuItemDbHandler(&databases, appId, userId, /*language=*/""), /*onlyAllowed=*/user.has_value());
 }
 
-// Nothing when the arguments are no command.
-std::optional<Invocation> Parse(std::vector<std::string> args) {
+// Throws BadUsage when the arguments are no command.
+Invocation Parse(std::vector<std::string> args) {
+  if (std::ranges::find(args, "--help") != args.end()) return Invocation{Command::kHelp, {}, false, false};
   const bool isImport = !args.empty() && args[0] == "import";
   const bool withCommands = !isImport || std::erase(args, "--no-commands") == 0;
   const bool deleteAfter = isImport && std::erase(args, "--delete-after") != 0;
-  if (args.empty() ||
-      std::ranges::any_of(args, [](const std::string& arg) { return arg.starts_with("--"); })) {
-    return std::nullopt;
+  const auto option =
+      std::ranges::find_if(args, [](const std::string& arg) { return arg.starts_with("--"); });
+  if (option != args.end()) {
+    const bool isCommand = isImport || args[0] == "menu";
+    throw BadUsage{isCommand ? args[0] + " has no option " + *option : "There is no option " + *option};
   }
 
-  const std::vector<std::string> operands(args.begin() + 1, args.end());
+  const std::vector<std::string> operands(args.begin() + std::min<size_t>(args.size(), 1), args.end());
   if (isImport && operands.size() == 2) {
     return Invocation{Command::kImport, operands, withCommands, deleteAfter};
   }
   if ((operands.size() == 2 || operands.size() == 3) && args[0] == "menu") {
     return Invocation{Command::kMenu, operands, withCommands, deleteAfter};
   }
-  return std::nullopt;
+  throw BadUsage{};
 }
 
 void Run(const Invocation& invocation) {
   const std::vector<std::string>& operands = invocation.operands;
-  if (invocation.command == Command::kImport) {
+  if (invocation.command == Command::kHelp) {
+    std::fputs(kUsage, stdout);
+  } else if (invocation.command == Command::kImport) {
     Import(operands[0], operands[1], invocation.withCommands, invocation.deleteAfter);
   } else {
     Menu(operands[0], FromTerminal(operands[1]),
@@ -297,10 +338,13 @@ ExitStatus Flush(Command command) {
   return kFailed;
 }
 
-// Prints the exception that is being handled.
-void Complain() {
+// Prints the failure, and then what it left behind.
+void Complain(const std::exception_ptr& failure) {
   try {
-    throw;
+    std::rethrow_exception(failure);
+  } catch (const FailureWithLeftover& failed) {
+    Complain(failed.failure);
+    std::fprintf(stderr, "vokhost: %s\n", failed.leftover.c_str());
   } catch (const VokExceptBase& error) {
     // The definition's path is the one text that reached the library as the terminal gave it.
     const std::string message =
@@ -318,16 +362,18 @@ void Complain() {
 
 int main(int argc, char** argv) {
   std::setlocale(LC_CTYPE, "");
-  const std::optional<Invocation> invocation = Parse({argv + 1, argv + argc});
-  if (!invocation) {
+  std::optional<Invocation> invocation;
+  try {
+    invocation = Parse({argv + 1, argv + argc});
+  } catch (const BadUsage& usage) {
+    if (!usage.text.empty()) std::fprintf(stderr, "vokhost: %s\n", usage.text.c_str());
     std::fputs(kUsage, stderr);
     return kBadUsage;
   }
   try {
     Run(*invocation);
   } catch (...) {
-    Complain();
-    if (!unputBack.empty()) std::fprintf(stderr, "vokhost: %s\n", unputBack.c_str());
+    Complain(std::current_exception());
     if (invocation->command == Command::kImport) TellZeroByte(invocation->operands[1]);
     return kFailed;
   }

@@ -25,6 +25,8 @@ namespace {
 // Far beyond any store's data and SQLite's lock bytes, which lie at 1 GiB: a byte-range lock on Windows keeps
 // every other handle from reading or writing its bytes.
 constexpr uint64_t kLockedByte = uint64_t{1} << 62;
+// Never locked by vokhost: a lock that covers it too is another program's.
+constexpr uint64_t kBesideLockedByte = kLockedByte + 1;
 
 // Another run may remove the file while this one has it open.
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
@@ -43,11 +45,24 @@ HANDLE OpenFile(const fs::path& path, DWORD disposition) {
                      FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-OVERLAPPED AtLockedByte() {
+OVERLAPPED At(uint64_t byte) {
   OVERLAPPED at{};
-  at.Offset = static_cast<DWORD>(kLockedByte);
-  at.OffsetHigh = static_cast<DWORD>(kLockedByte >> 32);
+  at.Offset = static_cast<DWORD>(byte);
+  at.OffsetHigh = static_cast<DWORD>(byte >> 32);
   return at;
+}
+
+// Without waiting. False where another handle's lock is in the way.
+bool LockByte(HANDLE handle, uint64_t byte, DWORD mode) {
+  OVERLAPPED at = At(byte);
+  if (LockFileEx(handle, mode | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) return true;
+  if (GetLastError() != ERROR_LOCK_VIOLATION) Fail();
+  return false;
+}
+
+void UnlockByte(HANDLE handle, uint64_t byte) {
+  OVERLAPPED at = At(byte);
+  UnlockFileEx(handle, 0, 1, 0, &at);  // Fails, and does no harm, where no lock was taken.
 }
 
 StoreFile::Id IdOf(const BY_HANDLE_FILE_INFORMATION& information) {
@@ -122,25 +137,30 @@ StoreFile::StoreFile(const fs::path& name) {
   }
   handle_ = reinterpret_cast<intptr_t>(handle);
   if (!IsOpen()) Fail();
+  // Such as NUL or a serial port.
+  if (GetFileType(handle) != FILE_TYPE_DISK) {
+    CloseHandle(handle);
+    throw std::system_error(std::make_error_code(std::errc::not_supported));
+  }
 }
 
 StoreFile::~StoreFile() {
   if (!IsOpen()) return;
   // The system would drop the lock with the handle, but not at once.
-  OVERLAPPED at = AtLockedByte();
-  UnlockFileEx(HandleOf(handle_), 0, 1, 0, &at);  // Fails, and does no harm, where no lock was taken.
+  UnlockByte(HandleOf(handle_), kLockedByte);
   CloseHandle(HandleOf(handle_));
 }
 
 bool StoreFile::IsOpen() const { return HandleOf(handle_) != INVALID_HANDLE_VALUE; }
 
-bool StoreFile::TryLock() {
-  OVERLAPPED at = AtLockedByte();
-  if (LockFileEx(HandleOf(handle_), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
-    return true;
-  }
-  if (GetLastError() != ERROR_LOCK_VIOLATION) Fail();
-  return false;
+// Another program's lock that covers the lock's byte is told by the byte beside it, which no run locks: a
+// shared lock on it, let go at once, meets such a lock, and not the same try of another run.
+StoreFile::Locking StoreFile::TryLock() {
+  const HANDLE handle = HandleOf(handle_);
+  if (LockByte(handle, kLockedByte, LOCKFILE_EXCLUSIVE_LOCK)) return Locking::kTaken;
+  if (!LockByte(handle, kBesideLockedByte, /*mode=*/0)) return Locking::kHeldByAnotherProgram;
+  UnlockByte(handle, kBesideLockedByte);
+  return Locking::kHeldByAnotherRun;
 }
 
 // A file that another run has removed stays until the last handle of it goes, and no name leads to it.
@@ -179,7 +199,23 @@ constexpr int kMostLinks = 201;
 // The server gets a name without links, from Resolve: one that has come there since is another file's name.
 constexpr bool kServerFollowsLinks = false;
 
+// Beside the lock, which flock(1) takes too, a run marks the file as its own: with a lock of an open file on
+// a byte far beyond any store's data and SQLite's lock bytes, which lie at 1 GiB. Such a lock meets none of
+// SQLite's, and goes with the lock, as the opening is closed.
+constexpr off_t kMarkedByte = off_t{1} << 62;
+
 [[noreturn]] void Fail(int error = errno) { throw std::system_error(error, std::generic_category()); }
+
+[[noreturn]] void RefuseKind() { throw std::system_error(std::make_error_code(std::errc::not_supported)); }
+
+struct flock AtMarkedByte(short type) {
+  struct flock mark {};
+  mark.l_type = type;
+  mark.l_whence = SEEK_SET;
+  mark.l_start = kMarkedByte;
+  mark.l_len = 1;
+  return mark;
+}
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
@@ -254,8 +290,14 @@ std::optional<StoreFile::Id> StoreFile::IdentityOf(const fs::path& path, LastLin
   return IdOf(status);
 }
 
-// The name holds no link, and one that has come there since is not followed.
+// The name holds no link, and one that has come there since is not followed. A device is not opened where it
+// is seen first, as its opening may do something of its own.
 StoreFile::StoreFile(const fs::path& name) {
+  struct stat status {};
+  if (lstat(name.c_str(), &status) == 0) {
+    if (S_ISDIR(status.st_mode)) Fail(EISDIR);
+    if (!S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) RefuseKind();
+  }
   constexpr int kFlags = O_RDWR | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW;
   handle_ = open(name.c_str(), kFlags);
   if (handle_ == kNotOpen && errno == ENOENT) {
@@ -263,6 +305,14 @@ StoreFile::StoreFile(const fs::path& name) {
     created_ = handle_ != kNotOpen;
   }
   if (handle_ == kNotOpen && errno != EEXIST && errno != ELOOP) Fail();
+  if (!IsOpen()) return;
+  // What came at the name since it was looked at.
+  const bool isTold = fstat(static_cast<int>(handle_), &status) == 0;
+  const int error = errno;
+  if (isTold && S_ISREG(status.st_mode)) return;
+  close(static_cast<int>(handle_));
+  if (!isTold) Fail(error);
+  RefuseKind();
 }
 
 // With the last descriptor of the open file goes its lock.
@@ -273,13 +323,21 @@ StoreFile::~StoreFile() {
 bool StoreFile::IsOpen() const { return handle_ != kNotOpen; }
 
 // Not a POSIX lock: this one belongs to the open file, so that SQLite's closing of its own descriptors leaves
-// it, and SQLite's byte-range locks do not meet it.
-bool StoreFile::TryLock() {
-  while (flock(static_cast<int>(handle_), LOCK_EX | LOCK_NB) != 0) {
-    if (errno == EWOULDBLOCK) return false;
+// it, and SQLite's byte-range locks do not meet it. The mark comes only once the lock is held, so that runs
+// that wait mark nothing.
+StoreFile::Locking StoreFile::TryLock() {
+  const int descriptor = static_cast<int>(handle_);
+  while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) {
+      struct flock mark = AtMarkedByte(F_WRLCK);
+      if (fcntl(descriptor, F_OFD_GETLK, &mark) != 0) Fail();
+      return mark.l_type == F_UNLCK ? Locking::kHeldByAnotherProgram : Locking::kHeldByAnotherRun;
+    }
     if (errno != EINTR) Fail();
   }
-  return true;
+  const struct flock mark = AtMarkedByte(F_RDLCK);
+  if (fcntl(descriptor, F_OFD_SETLK, &mark) != 0) Fail();
+  return Locking::kTaken;
 }
 
 std::optional<StoreFile::Id> StoreFile::Identity() const {
@@ -302,7 +360,11 @@ bool StoreFile::Empty() const noexcept { return ftruncate(static_cast<int>(handl
 namespace {
 
 // Of names for the move of a removed store. More are taken only where someone has put files there.
-constexpr int kMostAwayNames = 100;
+constexpr uint32_t kMostAwayNames = 100;
+
+// A name for the move adds "~" and at most 7 digits to the store's name: no more than the 8 bytes of
+// "-journal".
+constexpr uint32_t kAwayNumbers = 10'000'000;
 
 }  // namespace
 
@@ -319,19 +381,19 @@ StoreFile::Removal StoreFile::RemoveName(const fs::path& name) const {
   // Told before the move: Wine tells a moved file's volume by the name that it was opened with.
   const std::optional<Id> locked = Identity();
   if (!locked || IdentityOf(name, LastLink::kKeep) != locked) return {kNotRemoved};
-  const std::string stem = ".vokhost-removed-" + std::to_string(ProcessId());
   fs::path away;
   std::error_code error;
-  for (int tried = 0; tried < kMostAwayNames; ++tried) {
+  for (uint32_t tried = 0; tried < kMostAwayNames; ++tried) {
     away = name;
-    away += tried == 0 ? stem : stem + '-' + std::to_string(tried);
+    away += '~' + std::to_string((ProcessId() + tried) % kAwayNumbers);
     error = MoveName(name, away);
     if (error != std::errc::file_exists) break;
   }
   if (error) return {kNotRemoved, error};
   if (IdentityOf(away, LastLink::kKeep) != locked) {
     // Another program's file took the name between the look and the move.
-    return MoveName(away, name) ? Removal{kLeftAway, {}, away} : Removal{kNotRemoved};
+    const bool isBack = !MoveName(away, name);
+    return isBack ? Removal{kNotRemoved} : Removal{kLeftAway, {}, away};
   }
   error = DeleteName(away);
   return error ? Removal{kLeftAway, error, away} : Removal{kRemoved};

@@ -10,7 +10,8 @@
 //
 //   const std::filesystem::path name = StoreFile::Resolve(path);
 //   StoreFile file(name);
-//   if (file.IsOpen() && file.TryLock() && file.IsAt(name)) ... the server opens `name` ...
+//   if (file.IsOpen() && file.TryLock() == StoreFile::Locking::kTaken && file.IsAt(name)) ... the server
+//   ... opens `name` ...
 //
 // What fails for another reason than the one that a result tells throws std::system_error.
 class StoreFile {
@@ -40,10 +41,20 @@ class StoreFile {
   // link's, throws std::errc::is_a_directory; a link loop, or a part that cannot be looked at, throws too.
   static std::filesystem::path Resolve(const std::filesystem::path& path);
 
+  // Whose lock TryLock met, if any.
+  enum class Locking {
+    kTaken,
+    kHeldByAnotherRun,      // Another vokhost run's, through another opening of the file.
+    kHeldByAnotherProgram,  // One of the same kind that another program took: flock(1), or on Windows a
+                            // byte-range lock over more than the lock's byte.
+  };
+
   // Opens the file at `name`, one that Resolve gave, or creates it where nothing is there. Not open where the
   // name changed meanwhile (a file came, or a link): it wants resolving again. Where nothing that the lock
   // can hold is there, such as a folder, a folder that is gone, or on Windows a file that another program
-  // keeps others from writing or a link that leads nowhere, it throws.
+  // keeps others from writing or a link that leads nowhere, it throws. Something other than a regular file,
+  // such as a device, a FIFO or a socket, throws std::errc::not_supported, and is not opened where it is
+  // seen in time.
   explicit StoreFile(const std::filesystem::path& name);
   ~StoreFile();
   StoreFile(const StoreFile&) = delete;
@@ -51,9 +62,9 @@ class StoreFile {
 
   bool IsOpen() const;
   bool WasCreated() const { return created_; }
-  // Takes the lock on the file without waiting, or tells that another opening of the file holds it. It goes
-  // with the object. SQLite's locks neither meet it nor drop it.
-  bool TryLock();
+  // Takes the lock on the file without waiting, or tells whose lock, held through another opening of the
+  // file, is in the way. It goes with the object. SQLite's locks neither meet it nor drop it.
+  Locking TryLock();
   // Whether `name` still leads to this file as the server would open it: on Linux the name itself, not a
   // link there; on Windows with the links that the system follows. False once the file is on its way out.
   bool IsAt(const std::filesystem::path& name) const;
@@ -63,7 +74,8 @@ class StoreFile {
   bool Empty() const noexcept;
   // Removes `name` where it is a name of this file. It leads nowhere at once, even while another run has the
   // file open; the file goes with its last name and its last opening. On the way, the name is moved to one
-  // that no file has, next to it.
+  // that no file has, next to it, and at most as long as the journal's name that SQLite puts beside it: so
+  // the move fits wherever the store and its journal do.
   Removal RemoveName(const std::filesystem::path& name) const;
 
  private:

@@ -22,9 +22,15 @@ class StoreSafekeeping {
  public:
   // What a put-back left otherwise than it was, to be told.
   struct Leftover {
-    std::error_code whyNotRemoved = {};  // Why a file that the lock created stays.
-    std::filesystem::path movedTo = {};  // Where a file that stood at the name was left instead, if it was.
-    bool isEmpty = true;                 // False where the file that stays could not be emptied either.
+    enum class Outcome {
+      kMovedAway,     // A file that stood at the name was left at `movedTo`.
+      kNotEmptied,    // The file that the lock found empty holds the failed import's tables.
+      kLeftEmpty,     // The file that the lock created stays, emptied, for `whyNotRemoved`.
+      kLeftNotEmpty,  // The file that the lock created stays, for `whyNotRemoved`, and could not be emptied.
+    };
+    Outcome outcome;
+    std::error_code whyNotRemoved = {};
+    std::filesystem::path movedTo = {};
   };
 
   explicit StoreSafekeeping(const StoreLock& lock) : lock_(lock) {}

@@ -1,5 +1,7 @@
 #include "vokhost/StoreFile.h"
 
+#include <gmock/gmock.h>
+
 #include "support/ScratchDir.h"
 
 namespace {

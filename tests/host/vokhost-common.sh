@@ -31,8 +31,8 @@ discreet() {
 # For the stores' paths: a definition whose import fails in its transaction, and one that imports.
 echo '<appright appname="SHOP"><commands><command path="NOWHERE"/></commands></appright>' >nowhere.xml
 echo '<appright appname="SHOP"/>' >shop.xml
-# listing FOLDER: each name in it, with the target of a link, a slash after a folder's, and the checksum of a
-# file.
+# listing FOLDER: each name in it, with the target of a link, a slash after a folder's, the checksum of a
+# file, and the kind of anything else, which is not read.
 listing() {
   local name
   for name in "$1"/*; do
@@ -40,8 +40,10 @@ listing() {
       echo "$name -> $(readlink "$name")"
     elif [[ -d $name ]]; then
       echo "$name/"
-    elif [[ -e $name ]]; then
+    elif [[ -f $name ]]; then
       echo "$name $(cksum <"$name")"
+    elif [[ -e $name ]]; then
+      echo "$name ($(stat -c %F "$name"))"
     fi
   done
 }

@@ -26,18 +26,22 @@ for store in new.db/ at/folder at/folder/. at/link at/slash; do
 done
 expect 1 'vokhost: No store was named (code 10011)' import '' shop.xml
 [[ ! -e new.db && -z $(ls at/folder) && ! -e at/gone ]] || { echo "a refused store's path was changed"; exit 1; }
-# A path that leads to nothing that the lock can hold is refused at once, and nothing is made. RUN STORE CODE
-# REASON: how vokhost runs, the path, and what it is told.
+# A path that leads to nothing that the lock can hold is refused at once, and nothing is made, not even beside
+# it. RUN STORE CODE REASON: how vokhost runs, the path, and what it is told.
 # sealed COMMAND...: runs COMMAND in a mount namespace of its own, where at/mount is at/real, read-only.
 sealed() { unshare -m bash -c 'mount --bind -o ro at/real at/mount && exec "$@"' sealed "$@"; }
+# device COMMAND...: runs COMMAND where at/null is a null device, as root may make one.
+device() { [[ -c at/null ]] && "$@"; }
 refusals=('command at/loop 10011 cannot be opened (Too many levels of symbolic links)'
   'command at/gone/s.db 10011 cannot be opened (No such file or directory)'
   'command at/file/s.db 10011 cannot be opened (Not a directory)'
   "command at/$(printf 'n%.0s' {1..256}) 10011 cannot be opened (File name too long)"
-  'sealed at/mount/s.db 10006 may not be written (Read-only file system)')
+  'sealed at/mount/s.db 10006 may not be written (Read-only file system)'
+  'command at/fifo 10011 is not a regular file' 'device at/device 10011 is not a regular file')
 for refusal in "${refusals[@]}"; do
   read -r run name code reason <<<"$refusal"
   rm -rf at && mkdir -p at/real at/mount && ln -s loop at/loop && : >at/file && cp store at/real/s.db
+  mkfifo at/fifo && ln -s null at/device && { mknod at/null c 1 3 2>/dev/null || true; }
   $run true 2>/dev/null || { echo "vokhost-store.sh: skips ($refusal), which this machine does not allow"; continue; }
   before=$(listing at; listing at/real)
   status=0
@@ -101,8 +105,8 @@ for made in "${names[@]}"; do
   sound
 done
 
-# A path changed while an import waits for the lock: the waiting one follows it at once, and what its failure
-# leaves is as the change left it. HELD|MADE|CHANGE: the slow import's store in at, how at is made, and how
+# A path changed while an import waits for the lock: the waiting one follows it once the slow one has let go of
+# its file, and what its failure leaves is as the change left it. HELD|MADE|CHANGE: the slow import's store in at, how at is made, and how
 # at/store is changed while the other import waits: pointed at nothing or at an empty file, or a plain store
 # replaced by a link.
 changes=('real/s.db|ln -s real/s.db store|ln -sfn gone.db store'
@@ -141,8 +145,36 @@ for change in "${changes[@]}"; do
     { printf '(%s) left:\n%s\n' "$made" "$(listing at)"; exit 1; }
 done
 
+# Another program renames a store over the path, or moves the store aside and back as a backup would, while one
+# import holds it and another waits. The waiting one goes on only once the first has let go of its file, and
+# imports into the store that is there then, which keeps what it held: the first one's journal, which lies
+# beside it meanwhile, is not played into another store. MOVED|APP: what is done in at, and the application
+# that the store at at/store holds then.
+echo '<appright appname="KEPT"/>' >kept.xml
+expect 0 1 import other.db kept.xml
+moves=('cp ../other.db other.db && mv other.db store|KEPT' 'mv store aside && sleep 1 && mv aside store|WAREHOUSE')
+for move in "${moves[@]}"; do
+  IFS='|' read -r made app <<<"$move"
+  rm -rf at && mkdir at && cp store at/store
+  "$vokhost" import at/store slow.xml >slow.out 2>slow.errors &
+  slow=$!
+  opened $slow at/store
+  "$vokhost" import at/store shop.xml >waiting.out 2>waiting.errors &
+  waiting=$!
+  opened $waiting at/store 1
+  for _ in {1..100}; do [[ ! -e at/store-journal ]] || break; sleep 0.1; done  # Once the slow one writes.
+  going $slow $waiting || true
+  (cd at && eval "$made")
+  bounded $waiting
+  finished $waiting 0 '[0-9]*' waiting
+  finished $slow 1 '* (code 903)' slow
+  [[ slow.errors -ot waiting.out ]] || { echo "($made): the waiting import ended before the slow one"; exit 1; }
+  sound
+  expect 0 '*' menu at/store "$app"
+done
+
 # The store's folder renamed or removed while an import waits: that one cannot open the store, and makes
-# nothing.
+# nothing. It is told so while the first one still holds the file.
 for moved in 'mv at/dir at/moved' 'rm -r at/dir'; do
   rm -rf at && mkdir -p at/dir
   "$vokhost" import at/dir/s.db slow.xml >slow.out 2>slow.errors &
@@ -152,28 +184,40 @@ for moved in 'mv at/dir at/moved' 'rm -r at/dir'; do
   "$vokhost" import at/dir/s.db shop.xml >waiting.out 2>waiting.errors &
   waiting=$!
   opened $waiting at/dir/s.db 1
-  going $slow $waiting || true
+  ahead=0
+  going $slow $waiting && ahead=1
   $moved
   bounded $waiting
   finished $waiting 1 'vokhost: The store at/dir/s.db cannot be opened (No such file or directory) (code 10011)' waiting
   finished $slow 1 '*' slow
+  ((ahead == 0)) || [[ waiting.errors -ot slow.errors ]] || { echo "($made) was refused only once the first import had let go"; exit 1; }
   [[ ! -e at/dir ]] || { echo "an import into ($made) made $(listing at/dir)"; exit 1; }
 done
 
 # A failed import takes away the store that it made, also where the server cannot open it: beside a journal's
-# name that a folder has, and at a path longer than SQLite takes. And a name that the removal could move the
-# store to, but another file has, stays as it is.
+# name that a folder has, at a path longer than SQLite takes, and at one of 4,080 bytes, whose journal's name
+# the system takes yet. And a name that the removal could move the store to, but another file has, stays as it
+# is.
 long=at/$(printf 'd%.0s' {1..250})/$(printf 'd%.0s' {1..250})
-rm -rf at && mkdir -p at/s.db-journal "$long"
-for name in at/s.db "$long/s.db"; do
+deep='at'
+while ((4080 - ${#PWD} - ${#deep} - 2 > 247)); do deep+=/$(printf 'd%.0s' {1..200}); done
+deep+=/$(printf 's%.0s' $(seq $((4080 - ${#PWD} - ${#deep} - 2))))
+rm -rf at && mkdir -p at/s.db-journal "$long" "$(dirname "$deep")"
+for name in at/s.db "$long/s.db" "$deep"; do
   expect 1 'vokhost: The database cannot be opened (Cannot open the store *) (code 10011)' import "$name" shop.xml
-  [[ ! -e $name ]] || { echo "an import that the server could not open left $name"; exit 1; }
+  [[ ! -e $name ]] || { echo "an import that the server could not open left ${name:0:80}...: $(<errors)"; exit 1; }
+done
+# The same after a failure in the transaction, where the journal's name just fits: names of 236 and 247 bytes.
+for length in 236 247; do
+  name=at/$(printf 'n%.0s' $(seq $length))
+  expect 1 '* (code 903)' import "$name" nowhere.xml
+  [[ ! -e $name ]] || { echo "a failed import left its store of a $length-byte name: $(<errors)"; exit 1; }
 done
 # The run's own process id is the one that its removal takes first.
 status=0
-bash -c 'echo stray >"$0.vokhost-removed-$$" && exec "$1" import "$0" nowhere.xml' at/new.db "$vokhost" 2>errors ||
+bash -c 'echo stray >"$0~$$" && exec "$1" import "$0" nowhere.xml' at/new.db "$vokhost" 2>errors ||
   status=$?
-[[ $status == 1 && $(<errors) == *'(code 903)' && ! -e at/new.db && $(cat at/new.db.*) == stray ]] ||
+[[ $status == 1 && $(<errors) == *'(code 903)' && ! -e at/new.db && $(cat at/new.db~*) == stray ]] ||
   { echo "a failed import beside a stray name: status $status: $(<errors); $(listing at)"; exit 1; }
 
 # A wait that is empty or no number (nan, or a number with more after it) is the default one: such an import

@@ -5,8 +5,10 @@
 #   other one starts once the slow one writes. The two name the store otherwise, as Windows allows: in other
 #   letters, with either slash, or by the full path after \\?\, as Wine gives it.
 # - A store path that is a link to nowhere, which Wine shows a Windows program as a name that leads to nothing.
-# - Another program that holds the store: with read sharing only as an import starts, and without delete
-#   sharing while a failed import would remove the store that it made.
+# - Another program that holds the store: with read sharing only as an import starts, without delete sharing
+#   while a failed import would remove the store that it made, and with a lock over all its bytes, which is
+#   told from another import's lock.
+# - A store path that names a device.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 job=$(mktemp -d)
@@ -90,6 +92,31 @@ readShared() {
   : >release; wait $holder
   cmp -s s.db ../kept.db; echo "$1: $status $? $(cat held) $(errors errors)"
 }
+# It prints the status, whether the store is as it was, what hold-file said, and the errors.
+byteLocked() {
+  cp ../kept.db s.db
+  wine ../hold-file.exe s.db rwd release lock >held 2>&1 &
+  holder=$!
+  holding
+  VOKHOST_STORE_WAIT=1 timeout 120 wine ../vokhost.exe import s.db shop.xml >/dev/null 2>errors; status=$?
+  : >release; wait $holder
+  cmp -s s.db ../kept.db; echo "$1: $status $? $(cat held) $(errors errors)"
+}
+# It prints the status of an import that gives up on the lock of another one, which then fails, how many
+# files are left, and the errors of the one that gives up.
+lockedByImport() {
+  wine ../vokhost.exe import s.db slow.xml >/dev/null 2>slow.errors &
+  slow=$!
+  writing $slow
+  VOKHOST_STORE_WAIT=1 wine ../vokhost.exe import s.db shop.xml >/dev/null 2>errors; status=$?
+  wait $slow
+  echo "$1: $status $(ls | grep -ic "^s\.db") $(errors errors)"
+}
+# It prints the status, how many files were made, and the errors.
+device() {
+  wine ../vokhost.exe import NUL shop.xml >/dev/null 2>errors
+  echo "$1: $? $(ls | grep -ic "^nul") $(errors errors)"
+}
 # It prints the status, the bytes and the files left, what hold-file said, and the errors.
 undeletable() {
   wine ../vokhost.exe import s.db slow.xml >/dev/null 2>errors &
@@ -113,8 +140,12 @@ row 6 two store s.db LONG
 row dangling dangling
 row readShared readShared
 row undeletable undeletable
+row byteLocked byteLocked
+row lockedByImport lockedByImport
+row device device
 wait
-cat alone.out 1.out 2.out 3.out 4.out 5.out 6.out dangling.out readShared.out undeletable.out
+cat alone.out 1.out 2.out 3.out 4.out 5.out 6.out dangling.out readShared.out undeletable.out byteLocked.out \
+  lockedByImport.out device.out
 ROWS
 found=$("$here/../../scripts/run-win32" "$job" 'sh rows.sh')
 
@@ -140,5 +171,8 @@ done
 check dangling 'dangling: 1 0 vokhost: The store s.db cannot be opened (*) (code 10011)|'
 check readShared 'readShared: 1 0 held vokhost: The store s.db is in use by another program (code 10005)|'
 check undeletable 'undeletable: 1 0 1 held vokhost: The path NOWHERE names no command (code 903)|vokhost: The new store s.db could not be removed (*); an empty file was left|'
-((status == 0)) && echo "vokhost.exe: the store's lock, for two imports at once, a link to nowhere, and another program's hold"
+check byteLocked 'byteLocked: 1 0 held vokhost: The store s.db is in use by another program (code 10005)|'
+check lockedByImport 'lockedByImport: 1 0 vokhost: The store s.db is in use by another import; nothing was changed (code 10005)|'
+check device 'device: 1 0 vokhost: The store NUL is not a regular file (code 10011)|'
+((status == 0)) && echo "vokhost.exe: the store's lock, for two imports at once, a link to nowhere, another program's hold, and a device"
 exit $status

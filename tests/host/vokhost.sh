@@ -3,14 +3,29 @@
 # reads. vokhost-store.sh has what an import does with its store's path.
 source "$(dirname "$0")/vokhost-common.sh"
 
-expect 2 'usage:*'
-expect 2 'usage:*' import store
-expect 2 'usage:*' import store definition.xml --force
-expect 2 'usage:*' menu store WAREHOUSE --no-commands
-expect 1 '* (code 10011)' menu store WAREHOUSE
-[[ ! -e store ]]
-: >empty.db
+usage='usage: vokhost import STORE FILE \[--no-commands\] \[--delete-after\]'$'\n''       vokhost menu STORE APP \[USER\]'
+expect 0 "$usage" --help
+expect 0 "$usage" menu store WAREHOUSE --help
+[[ ! -s errors ]] || { echo "vokhost --help: $(<errors)"; exit 1; }
+expect 2 "$usage"
+expect 2 "$usage" import store
+expect 2 "$usage" menu store
+expect 2 "vokhost: import has no option --force"$'\n'"$usage" import store definition.xml --force
+expect 2 "vokhost: menu has no option --no-commands"$'\n'"$usage" menu store WAREHOUSE --no-commands
+expect 2 "vokhost: There is no option --quiet"$'\n'"$usage" --quiet menu store WAREHOUSE
+# A store that is not there is not made by menu. One that SQLite cannot open is named as it was given, not by
+# the file that it leads to.
+ln -s gone.db dangling.db && : >empty.db && printf 'no store%.0s' {1..100} >junk.db && ln -s junk.db link.db
+expect 1 'vokhost: There is no store store (code 10011)' menu store WAREHOUSE
+expect 1 'vokhost: There is no store dangling.db (code 10011)' menu dangling.db WAREHOUSE
+expect 1 'vokhost: There is no store gone/../store (code 10011)' menu gone/../store WAREHOUSE
+expect 1 'vokhost: No store was named (code 10011)' menu '' WAREHOUSE
+[[ ! -e store && ! -e gone.db ]] || { echo "vokhost menu made a store"; exit 1; }
 expect 1 'vokhost: The file empty.db is empty and holds no store (code 10011)' menu empty.db WAREHOUSE
+for run in 'menu link.db WAREHOUSE' 'import link.db shop.xml'; do
+  # shellcheck disable=SC2086
+  expect 1 'vokhost: The database cannot be opened (Cannot open the store link.db: file is not a database) (code 10011)' $run
+done
 
 expect 1 'vokhost: The definition hiányzik.xml cannot be read (code 750)' import store hiányzik.xml
 [[ ! -e store ]] || { echo "a failed import left a new store behind"; exit 1; }
@@ -24,7 +39,11 @@ text=$(<errors)
 [[ $status == 1 && $text == 'vokhost: The output cannot be written (No space left on device); the import was committed' ]] ||
   { echo "vokhost import >/dev/full: status $status: $text"; exit 1; }
 expect 0 '' menu store SHOP
-expect 1 '* (Zsófia) (code 8)' menu store WAREHOUSE Zsófia
+expect 1 'vokhost: There is no user Zsófia (code 8)' menu store WAREHOUSE Zsófia
+# ".." takes back the part before it, whether that is there or not.
+expect 0 '*Stocktaking*' menu gone/../store WAREHOUSE
+expect 0 1 import gone/../dots.db shop.xml
+[[ -s dots.db && ! -e gone ]] || { echo "import gone/../dots.db made $(ls)"; exit 1; }
 VOK_USER_KEY=secret expect 1 'vokhost: The value is not valid (VOK_USER_KEY) (code 13)' import store definition.xml
 VOK_DEFINITION_KEY=4058605 expect 1 'vokhost: The value is not valid (VOK_DEFINITION_KEY) (code 13)' import store definition.xml
 
