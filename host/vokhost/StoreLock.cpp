@@ -35,15 +35,20 @@ StoreLock::StoreLock(const fs::path& path, std::chrono::milliseconds wait) {
         isAtName = file.IsAt(name);
       } else {
         heldBy_ = locking;
-        if (!AwaitHolder(file, path, name, deadline)) {
+        std::optional<fs::path> now;
+        try {
+          now = AwaitHolder(file, path, deadline);
+        } catch (...) {
           Abandon(file, name);
+          throw;
+        }
+        isAtName = now && file.IsAt(*now);
+        if (!isAtName) Abandon(file, name);
+        if (!now) {
           file_.reset();
           return;
         }
-        fs::path now = StoreFile::Resolve(path);
-        isAtName = file.IsAt(now);
-        if (!isAtName) Abandon(file, name);
-        name = std::move(now);
+        name = std::move(*now);
       }
       if (isAtName) {
         found_ = file.WasCreated() ? Found::kNothing : file.IsEmpty() ? Found::kEmptyFile : Found::kOther;
@@ -60,19 +65,14 @@ StoreLock::StoreLock(const fs::path& path, std::chrono::milliseconds wait) {
 
 // A folder of the path that goes is refused as the wait goes on, as it would be at the first attempt: the
 // holder's letting go would change nothing.
-bool StoreLock::AwaitHolder(StoreFile& file, const fs::path& path, const fs::path& name,
-                            Clock::time_point deadline) {
+std::optional<fs::path> StoreLock::AwaitHolder(StoreFile& file, const fs::path& path,
+                                               Clock::time_point deadline) {
   for (;;) {
-    if (Clock::now() >= deadline) return false;
+    if (Clock::now() >= deadline) return std::nullopt;
     SleepBefore(deadline);
-    try {
-      RequireFolder(path);
-    } catch (...) {
-      Abandon(file, name);
-      throw;
-    }
+    RequireFolder(path);
     const StoreFile::Locking locking = file.TryLock();
-    if (locking == kTaken) return true;
+    if (locking == kTaken) return StoreFile::Resolve(path);
     heldBy_ = locking;
   }
 }
@@ -80,10 +80,12 @@ bool StoreLock::AwaitHolder(StoreFile& file, const fs::path& path, const fs::pat
 void StoreLock::RequireFolder(const fs::path& path) {
   std::error_code error;
   const fs::file_type folder = fs::status(StoreFile::Resolve(path).parent_path(), error).type();
-  if (folder == fs::file_type::not_found)
+  if (folder == fs::file_type::not_found) {
     throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory));
-  if (folder != fs::file_type::directory && !error)
+  }
+  if (folder != fs::file_type::directory && !error) {
     throw std::system_error(std::make_error_code(std::errc::not_a_directory));
+  }
 }
 
 // Another run that holds the file may have filled it, or be about to: only a file without a byte is taken

@@ -66,10 +66,11 @@ class StoreLock {
  private:
   using Clock = std::chrono::steady_clock;
 
-  // Tries the lock of `file` again until it is taken (true) or the deadline has passed. Where the folder
-  // that `path` leads to is gone meanwhile, it abandons the file at `name` and throws std::system_error.
-  bool AwaitHolder(StoreFile& file, const std::filesystem::path& path, const std::filesystem::path& name,
-                   Clock::time_point deadline);
+  // Tries the lock of `file` again until it is taken, and then gives the name that `path` leads to; nothing
+  // once the deadline has passed. Where the folder of `path` is gone meanwhile, or the path leads to nothing
+  // that the lock can hold, it throws std::system_error.
+  std::optional<std::filesystem::path> AwaitHolder(StoreFile& file, const std::filesystem::path& path,
+                                                   Clock::time_point deadline);
   // Throws std::system_error where `path` leads to no folder that holds its file.
   static void RequireFolder(const std::filesystem::path& path);
   // Before `file` is let go: removes it at `name` where this run created it and it has no byte, and tells

@@ -39,9 +39,8 @@
 //   loaded), the next SaveNewItem, SaveItem or ReorderChildren reads them again before it checks a name, and
 //   so does a switch of the language before it notes which names are translations.
 // - Opening, Close, CopyFrom, SelectApp, SelectUser and LoadMenu are whole, or leave the handler closed: not
-// open, its
-//   model cleared, no optional part detected, and every write that is not refused before it reaches a table
-//   raising kNoDatabase.
+//   open, its model cleared, no optional part detected, and every write that is not refused before it reaches
+//   a table raising kNoDatabase.
 // - With `positioned`, the caller has begun the transaction and defined the table's primary key.
 // - A raise flag turns a refusal (false, null or kNoId) into an exception. The server's failures always
 //   raise, and so does a closed handler (kNoDatabase).

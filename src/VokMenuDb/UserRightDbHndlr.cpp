@@ -42,38 +42,24 @@ bool UserRightDbHndlr::Open(DbDesc* description, int32_t appId, int32_t userId) 
   return OpenOn(std::move(next), appId, userId);
 }
 
+// Both steps close the handler where they fail, and keep the user and the application of before.
 bool UserRightDbHndlr::OpenOn(DescriptionHolder database, int32_t appId, int32_t userId) {
-  const int32_t appBefore = AppId();
-  const int32_t userBefore = UserId();
-  try {
-    database_ = std::move(database);
-    BindTables();
-    // Closing dropped the rights, so they are loaded also for the user who was selected before.
-    return Select(appId, userId, /*force=*/userId != kNoId);
-  } catch (...) {
-    // Else the next write would go to the tables with the application and the user of a selection that did
-    // not happen, or only half.
-    CloseAfterFailure();
-    SetAppId(appBefore);
-    SetUserId(userBefore);
-    throw;
-  }
+  database_ = std::move(database);
+  OpenTables();
+  // Closing dropped the rights, so they are loaded also for the user who was selected before.
+  return Select(appId, userId, /*force=*/userId != kNoId);
 }
 
 void UserRightDbHndlr::OpenTables() {
+  DbDesc& database = database_.Require();
   try {
-    BindTables();
+    rightsTable_ = RdmTable(&database, "RIGHTS");
+    linksTable_ = RdmTable(&database, "USERLINK");
+    perApplication_ = linksTable_.HasName("APP_ID", /*asField=*/true);
   } catch (...) {
     CloseAfterFailure();
     throw;
   }
-}
-
-void UserRightDbHndlr::BindTables() {
-  DbDesc& database = database_.Require();
-  rightsTable_ = RdmTable(&database, "RIGHTS");
-  linksTable_ = RdmTable(&database, "USERLINK");
-  perApplication_ = linksTable_.HasName("APP_ID", /*asField=*/true);
 }
 
 void UserRightDbHndlr::Close() {

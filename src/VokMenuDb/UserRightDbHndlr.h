@@ -66,8 +66,6 @@ class UserRightDbHndlr : public UserRightHndlr {
 
  private:
   bool OpenOn(DescriptionHolder database, int32_t appId, int32_t userId);
-  // OpenTables, without closing where it fails.
-  void BindTables();
   // The steps of Close after Clear, none of which fails once `unbound` is made.
   void Unbind(const RdmTable& unbound);
   // Where an opening or a selection failed: closes the handler, and lets the caller's exception pass.
