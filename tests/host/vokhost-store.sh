@@ -106,9 +106,9 @@ for made in "${names[@]}"; do
 done
 
 # A path changed while an import waits for the lock: the waiting one follows it once the slow one has let go of
-# its file, and what its failure leaves is as the change left it. HELD|MADE|CHANGE: the slow import's store in at, how at is made, and how
-# at/store is changed while the other import waits: pointed at nothing or at an empty file, or a plain store
-# replaced by a link.
+# its file, and what its failure leaves is as the change left it. HELD|MADE|CHANGE: the slow import's store in
+# at, how at is made, and how at/store is changed while the other import waits: pointed at nothing or at an
+# empty file, or a plain store replaced by a link.
 changes=('real/s.db|ln -s real/s.db store|ln -sfn gone.db store'
   'real/s.db|ln -s real/s.db store|: >empty.db && ln -sfn empty.db store'
   'store|cp ../store store|mv store kept.db && ln -s gone.db store')
